@@ -1,4 +1,5 @@
 #include "Notenblatt.h"
+#include "SheetReset.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,34 @@ TEST(CNotenblattTest, RowOfFindsTheFirstRowWithTheCode)
     EXPECT_EQ(sheet.rowOf("Sport"), 7);
     EXPECT_EQ(sheet.rowOf("sport"), -1);
     EXPECT_EQ(sheet.rowOf("NB"), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SheetResetTest, ResetStartsANewStudentButKeepsTheVerdictAndUnlockFlag)
+{
+    CNotenblatt sheet;
+    sheet.row(3).set("Ge", 0, "Mündlich");
+    sheet.row(3).writeAllPoints(9);
+    sheet.studentName = "Alex";
+    sheet.className = "12b";
+    sheet.remarks = "Nachprüfung";
+    sheet.admissionText = "zugelassen";
+    sheet.fifthExamLabel = "(mdl)";
+    sheet.resultText = "Das Abitur ist bestanden!";
+    sheet.coursesUnlocked = 1;
+    sheet.writtenExam = {"1", "2", "3"};
+
+    resetSheet(sheet);
+
+    CNotenblatt expected;
+    expected.writtenExam = {" ", " ", " "};
+    expected.oralExam = {" ", " ", " ", " ", " "};
+    expected.resultText = "Das Abitur ist bestanden!";
+    expected.coursesUnlocked = 1;
+    EXPECT_EQ(sheet, expected);
 }
 
 } // namespace
