@@ -117,8 +117,6 @@ std::string printedCode(const CNotenblatt& sheet, int row)
     return firstCharacters(sheet.row(row).code(), kCodeChars);
 }
 
-} // namespace
-
 std::string subjectRowLine(const CNotenblatt& sheet, int row)
 {
     const CFach& fach = sheet.row(row);
@@ -143,6 +141,8 @@ std::string examLine(const CNotenblatt& sheet, int examSubject)
     return firstCharacters(form, kExamFormChars) + gap + printedCode(sheet, row) + "\t\t\t\t" +
            oralField(sheet, examSubject);
 }
+
+} // namespace
 
 std::vector<ReportLine> reportLines(const CNotenblatt& sheet, const ReportFigures& figures)
 {

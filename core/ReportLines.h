@@ -22,7 +22,3 @@ struct ReportLine {
 // 12 with their counting marks, the exam table, the sums, the grade, the verdict, the admission
 // note and the legend of the marks. Texts from the sheet are inserted, never interpreted.
 std::vector<ReportLine> reportLines(const CNotenblatt& sheet, const ReportFigures& figures);
-
-// Single lines, for callers that need one of them.
-std::string subjectRowLine(const CNotenblatt& sheet, int row);
-std::string examLine(const CNotenblatt& sheet, int examSubject);

@@ -23,7 +23,6 @@ public:
     // title is the document's title; an empty one prints as "Unbenannt".
     CReportJob(const CNotenblatt& sheet, const QString& title, const QDate& printDate, QImage logo);
 
-    const ReportPage& page() const { return m_page; }
     // The values the form shows in its result fields while it prints.
     const ReportFigures& figures() const { return m_page.figures; }
 
