@@ -15,6 +15,9 @@ struct KeyInfo {
 constexpr std::array kKeys{
     KeyInfo{Settings::Key::VersionCheckHost, "Services/VersionCheckHost", "server.zensio.example"},
     KeyInfo{Settings::Key::WebSiteHost, "Services/WebSiteHost", "www.zensio.example"},
+    // A salted PBKDF2 record of the password delivered to schools; the password itself is not kept.
+    KeyInfo{Settings::Key::AdmissionPasswordRecord, "Admission/PasswordRecord",
+            "pbkdf2-sha256$120000$QHrOAxFUDsqoIIpIIzqysQ==$QYIgBsi5Avpgi39yOB00qSKCqsHi3a69YOGyuub7sc0="},
 };
 
 const KeyInfo& info(Settings::Key key)

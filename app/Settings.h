@@ -12,6 +12,7 @@ public:
     enum class Key {
         VersionCheckHost,
         WebSiteHost,
+        AdmissionPasswordRecord,
     };
 
     static QString organisationName();
