@@ -100,8 +100,8 @@ int totalPoints(const CNotenblatt& sheet)
 
 float averageGrade(int total)
 {
-    // Counted in whole tenths so that 4.0 stays 4.0; adding 0.1 thirty times in floating point
-    // would drift across the 4.0 limit.
+    // Counted in whole tenths: the grade is then exact, and its "%.2f" text is the one that adding
+    // 0.1 step by step in single precision shows.
     int tenths = 10;
     for (int threshold : gradeThresholds) {
         if (total > threshold)

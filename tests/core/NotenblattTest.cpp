@@ -154,7 +154,8 @@ TEST(CNotenblattTest, RowOfFindsTheFirstRowWithTheCode)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST(SheetResetTest, ResetStartsANewStudentButKeepsTheVerdictAndUnlockFlag)
 {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class Settings;
+
+// The password behind which the exam admission is recorded. Only a salted PBKDF2 record of it
+// is ever stored; the record delivered with the program accepts the school's initial password.
+class AdmissionPassword
+{
+public:
+    explicit AdmissionPassword(Settings& settings);
+
+    bool matches(const QString& candidate) const;
+    // Stores a new record with a fresh salt; an empty password is refused.
+    bool change(const QString& newPassword);
+
+    static QString makeRecord(const QString& password, const QByteArray& salt, int iterations);
+    static bool recordMatches(const QString& record, const QString& candidate);
+
+private:
+    Settings& m_settings;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+// The program's settings, kept where the recent-file list is kept. Each setting is a key of the
+// enum with a default; a key that was never written reads as its default.
+class Settings
+{
+public:
+    enum class Key {
+        VersionCheckHost,
+        WebSiteHost,
+        AdmissionPasswordRecord,
+    };
+
+    static QString organisationName();
+    static QString applicationName();
+
+    Settings();
+
+    QVariant value(Key key) const;
+    void setValue(Key key, const QVariant& value);
+    static QVariant defaultValue(Key key);
+    static QString name(Key key);
+
+    // Forgets every stored setting, so that each key reads as its default again; for tests.
+    void resetToDefaults();
+
+    QString versionCheckHost() const;
+    QString webSiteHost() const;
+
+private:
+    QSettings m_settings;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Notenblatt.h"
+#include "ReportPage.h"
+
+#include <QDate>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+class QPainter;
+class QPrinter;
+
+// One print, preview or PDF job of the report. It takes the sheet as the form shows it when the
+// job begins, holds the job's print font for its life and draws the single page with
+// CReportPainter. The logo is the caller's picture (150 x 80 pixels); a null image leaves the
+// logo out and the rest of the page stands.
+class CReportJob
+{
+public:
+    enum class PrintOutcome { Printed, NothingToPrint, Failed };
+
+    // title is the document's title; an empty one prints as "Unbenannt".
+    CReportJob(const CNotenblatt& sheet, const QString& title, const QDate& printDate, QImage logo);
+
+    // The values the form shows in its result fields while it prints.
+    const ReportFigures& figures() const { return m_page.figures; }
+
+    // Draws page 1 onto any painter within the printable area, in device units.
+    void paint(QPainter& painter, const QRect& printable) const;
+    // One page on a printer set up by the print dialog; a page range without page 1 starts no
+    // job at all.
+    PrintOutcome print(QPrinter& printer) const;
+    // For QPrintPreviewDialog::paintRequested: the single page, whatever range the printer holds.
+    void preview(QPrinter* printer) const;
+    // A one-page A4 PDF at 600 dpi. The file is replaced only when it was written whole; on
+    // failure errorMessage holds a German message and false is returned.
+    bool writePdf(const QString& path, QString& errorMessage) const;
+
+    // The printer's usable page area in the coordinates its painter draws in.
+    static QRect printableArea(const QPrinter& printer);
+
+private:
+    ReportPage m_page;
+    QFont m_font;
+    QImage m_logo;
+};
