@@ -11,6 +11,7 @@
 #include "CellFrames.h"
 #include "Evaluation.h"
 #include "RuleChecks.h"
+#include "SetAllPoints.h"
 #include "SheetReset.h"
 #include "SubjectCodes.h"
 
@@ -29,7 +30,6 @@ const QString kUnlockQuestion =
                    "Weiterhin ist eine Kontrolle bezü \bglich der abgewä \bhlten Kurse durch den Tutor notwendig!\n\n"
                    "Sollen die Kurse wirklich freigeschaltet werden?");
 const QString kUnlockCaption = QStringLiteral("Freischalten von Kursen");
-const QString kChooseCoursesFirst = QStringLiteral("Bitte erst Pr_ü_fungsf_ä_cher w_ä_hlen.");
 
 QColor toColour(FrameColour colour)
 {
@@ -48,20 +48,6 @@ void showAndEnable(QWidget* widget)
 {
     widget->setEnabled(true);
     widget->setVisible(true);
-}
-
-// The sheet's part of "set all points", kept here until the course logic offers it.
-bool writeAllPoints(CNotenblatt& sheet, int n)
-{
-    if (sheet.row(0).code() == code::kNB)
-        return false;
-    const std::string text = std::to_string(n);
-    sheet.writtenExam.fill(text);
-    sheet.oralExam[3] = text;
-    sheet.oralExam[4] = text;
-    for (CFach& row : sheet.rows)
-        row.writeAllPoints(n);
-    return true;
 }
 
 } // namespace
@@ -131,9 +117,10 @@ void CZensioView::reset()
 
 bool CZensioView::setAllPoints(int n)
 {
-    if (writeAllPoints(m_sheet, n))
+    if (::setAllPoints(m_sheet, n))
         return true;
-    showMessageBox(this, withoutUnderscores(kChooseCoursesFirst), QStringLiteral("Error"), MessageIcon::Error);
+    showMessageBox(this, withoutUnderscores(QString::fromUtf8(kChooseCoursesFirstText)), QStringLiteral("Error"),
+                   MessageIcon::Error);
     return false;
 }
 
