@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -430,6 +432,35 @@ TEST(GradeFileTest, DamagedLengthsGiveTheirMessages)
         const GradeFileLoad load = loadGradeFile(c.file, sheet);
         EXPECT_FALSE(load.ok);
         EXPECT_EQ(load.error, c.error);
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+std::string readFixture(const std::string& name)
+{
+    std::ifstream in(std::string(ZENSIO_ERRORS_DIR) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(GradeFileTest, BrokenFilesGiveTheirMessages)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"abgeschnitten-in-zeile-11.zsn", kUnexpectedFormatText},
+        {"laenge-2-hoch-31.zsn", kUnexpectedFormatText},
+        {"laenge-2-hoch-40.zsn", kOpenFailedText},
+    };
+    for (const auto& [name, error] : cases) {
+        SCOPED_TRACE(name);
+        CNotenblatt sheet = annaBergerPassed();
+        const GradeFileLoad load = loadGradeFile(readFixture(name), sheet);
+        EXPECT_FALSE(load.ok);
+        EXPECT_EQ(load.error, error);
+        EXPECT_EQ(sheet, annaBergerPassed());
     }
 }
 
