@@ -51,19 +51,10 @@ bool ArchiveReader::readText(std::string& utf8)
 bool ArchiveReader::readLength(std::uint64_t& length, bool& wide)
 {
     // The prefix escalates: a byte, then 16, 32 and 64 bits, each all-ones value announcing the
-    // next width. After the first byte, 0xFFFE marks UTF-16 and the prefix starts over.
+    // next width. After the first byte, 0xFFFE marks UTF-16 and the prefix starts over once.
     wide = false;
     std::uint64_t value = 0;
-    if (!readLittleEndian(value, 1))
-        return false;
-    if (value < 0xFF) {
-        length = value;
-        return true;
-    }
-    if (!readLittleEndian(value, 2))
-        return false;
-    if (value == 0xFFFE) {
-        wide = true;
+    for (;;) {
         if (!readLittleEndian(value, 1))
             return false;
         if (value < 0xFF) {
@@ -72,6 +63,9 @@ bool ArchiveReader::readLength(std::uint64_t& length, bool& wide)
         }
         if (!readLittleEndian(value, 2))
             return false;
+        if (value != 0xFFFE || wide)
+            break;
+        wide = true;
     }
     if (value < 0xFFFF) {
         length = value;

@@ -96,20 +96,23 @@ TEST(GradeFileTest, ResetSheetWritesTheKnownFile)
 
 TEST(GradeFileTest, EachCharacterAddsTwoBytes)
 {
-    const std::pair<const char*, std::function<void(CNotenblatt&)>> cases[] = {
-        {"name", [](CNotenblatt& s) { s.studentName = "Jörg Weiß"; }},
-        {"class", [](CNotenblatt& s) { s.className = "BG 13a"; }},
-        {"remarks with a line break", [](CNotenblatt& s) { s.remarks = "ab\r\ncdef"; }},
-        {"admission", [](CNotenblatt& s) { s.admissionText = "zugelassen"; }},
+    const struct {
+        const char* name;
+        std::function<void(CNotenblatt&)> change;
+        std::size_t characters;
+    } cases[] = {
+        {"name with umlaut and sharp s", [](CNotenblatt& s) { s.studentName = "Jörg Weiß"; }, 9},
+        {"class", [](CNotenblatt& s) { s.className = "BG 13a"; }, 6},
+        {"remarks with a line break", [](CNotenblatt& s) { s.remarks = "ab\r\ncdef"; }, 8},
+        {"admission", [](CNotenblatt& s) { s.admissionText = "zugelassen"; }, 10},
+        {"a code one longer than NB", [](CNotenblatt& s) { s.row(7).setCode("Deu"); }, 1},
     };
     const std::size_t resetSize = storeGradeFile(resetSheet()).size();
-    for (const auto& [name, change] : cases) {
-        SCOPED_TRACE(name);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         CNotenblatt sheet = resetSheet();
-        change(sheet);
-        const std::size_t characters = sheet.studentName.size() + sheet.className.size() + sheet.remarks.size() +
-                                       sheet.admissionText.size() - (name[0] == 'n' ? 2 : 0);
-        EXPECT_EQ(storeGradeFile(sheet).size(), resetSize + 2 * characters);
+        c.change(sheet);
+        EXPECT_EQ(storeGradeFile(sheet).size(), resetSize + 2 * c.characters);
     }
 }
 
