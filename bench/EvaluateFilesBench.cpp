@@ -20,25 +20,31 @@ namespace
 
 constexpr int kFiles = 1000;
 
-// A thousand grade files of the example students in a temporary folder, made once.
-const std::vector<std::string>& thousandFiles()
+// A thousand grade files of the example students in a temporary folder, made once and removed
+// when the benchmark ends.
+class ThousandFiles
 {
-    static const std::vector<std::string> files = [] {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zensio-bench-files";
-        std::filesystem::create_directories(folder);
+public:
+    ThousandFiles() : m_folder(std::filesystem::temp_directory_path() / "zensio-bench-files")
+    {
+        std::filesystem::create_directories(m_folder);
         std::vector<std::string> bytes;
         for (const ExampleFile& example : exampleFiles())
             bytes.push_back(storeGradeFile(example.sheet));
-        std::vector<std::string> paths;
         for (int i = 0; i < kFiles; ++i) {
-            const std::filesystem::path path = folder / ("schueler-" + std::to_string(i) + ".zsn");
+            const std::filesystem::path path = m_folder / ("schueler-" + std::to_string(i) + ".zsn");
             std::ofstream(path, std::ios::binary) << bytes[static_cast<std::size_t>(i) % bytes.size()];
-            paths.push_back(path.string());
+            m_paths.push_back(path.string());
         }
-        return paths;
-    }();
-    return files;
-}
+    }
+    ~ThousandFiles() { std::filesystem::remove_all(m_folder); }
+
+    const std::vector<std::string>& paths() const { return m_paths; }
+
+private:
+    std::filesystem::path m_folder;
+    std::vector<std::string> m_paths;
+};
 
 // Runs one `zensio --evaluate --json` over all files, its output going to /dev/null.
 int evaluateAll(const std::vector<std::string>& files)
@@ -66,7 +72,8 @@ int evaluateAll(const std::vector<std::string>& files)
 // The goal is well under half a second for the thousand files, process start included.
 void BM_EvaluateThousandFilesInOneProcess(benchmark::State& state)
 {
-    const std::vector<std::string>& files = thousandFiles();
+    static const ThousandFiles thousandFiles;
+    const std::vector<std::string>& files = thousandFiles.paths();
     for (auto _ : state) {
         if (evaluateAll(files) != 0) {
             state.SkipWithError("zensio --evaluate failed");
