@@ -1,6 +1,9 @@
-# `make test` builds and runs every test; it installs the missing Debian packages first.
+# `make run` installs the missing Debian packages, builds, and prints the evaluation of the example
+# grade files. `make test` builds and runs every test: the default build, the core and file tests
+# once more under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzz run of the
+# grade-file reader when clang is present.
 
-.PHONY: deps configure build test clean
+.PHONY: deps configure build run test test-default test-sanitize test-fuzz clean
 
 deps:
 	scripts/install-deps
@@ -11,8 +14,25 @@ configure: deps
 build: configure
 	cmake --build --preset default
 
-test: build
+run: build
+	build/app/zensio --evaluate examples/*.zsn
+
+test: test-default test-sanitize test-fuzz
+
+test-default: build
 	ctest --preset default
 
+test-sanitize: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize
+
+test-fuzz: deps
+	@if command -v clang++ >/dev/null 2>&1; then \
+		cmake --preset fuzz && cmake --build --preset fuzz && ctest --preset fuzz; \
+	else \
+		echo "clang++ is missing: the fuzz run of the grade-file reader is left out"; \
+	fi
+
 clean:
-	rm -rf build
+	rm -rf build build-sanitize build-fuzz

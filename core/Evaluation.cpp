@@ -3,6 +3,8 @@
 #include "Points.h"
 #include "SubjectCodes.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -76,13 +78,16 @@ float examPoints(const CNotenblatt& sheet, int i)
     const int writtenValue = written == " " ? 0 : leadingDecimal(written);
     // The written exam weighs twice; the arithmetic is single precision with a double division,
     // which yields the published weighted points for every W and O from 0 to 15.
-    const float doubledSum = static_cast<float>(2 * writtenValue + leadingDecimal(oral));
+    const float doubledSum = static_cast<float>(2.0 * writtenValue + leadingDecimal(oral));
     return static_cast<float>(static_cast<double>(doubledSum) / 3.0);
 }
 
 int weightedExamPoints(const CNotenblatt& sheet, int i)
 {
-    return static_cast<int>(examPoints(sheet, i) * 4.0f);
+    // An exam text from a damaged file can stand for any number; the bound keeps the conversion
+    // and every block and total built on it within int.
+    constexpr float kLimit = 1.0e6f;
+    return static_cast<int>(std::clamp(examPoints(sheet, i) * 4.0f, -kLimit, kLimit));
 }
 
 int examBlockSum(const CNotenblatt& sheet)

@@ -112,6 +112,20 @@ TEST(ExamTest, BlockAndTotalAddUp)
     EXPECT_EQ(examBlockSum(sheet), 100);
 }
 
+TEST(ExamTest, AbsurdExamTextsStayWithinBounds)
+{
+    CNotenblatt sheet = passingSheet();
+    sheet.writtenExam[0] = "9999999999";
+    sheet.oralExam[0] = "9999999999";
+    sheet.writtenExam[1] = "-9999999999";
+    sheet.oralExam[3] = "2147483647";
+    EXPECT_EQ(weightedExamPoints(sheet, 1), 1000000);
+    EXPECT_EQ(weightedExamPoints(sheet, 2), -1000000);
+    EXPECT_EQ(weightedExamPoints(sheet, 4), 1000000);
+    EXPECT_EQ(examBlockSum(sheet), 1000000 + 40 + 40);
+    EXPECT_EQ(totalPoints(sheet), examBlockSum(sheet) + 160 + 240);
+}
+
 TEST(GradeTest, BoundariesOfTheGradeTable)
 {
     const std::pair<int, const char*> cases[] = {

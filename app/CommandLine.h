@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the arguments ask for. The mode is known from the arguments alone, before anything that
+// could need a display is created.
+class CommandLine
+{
+public:
+    enum class Mode {
+        // Open the window, with a file when one is named.
+        Window,
+        // Evaluate grade files without a window.
+        Evaluate,
+        Help,
+        Version,
+        // The arguments make no sense; error() says why.
+        UsageError,
+    };
+
+    static CommandLine parse(const std::vector<std::string>& arguments);
+    static std::string usage();
+    static std::string version();
+
+    Mode mode() const { return m_mode; }
+    bool json() const { return m_json; }
+    const std::vector<std::string>& files() const { return m_files; }
+    const std::string& error() const { return m_error; }
+
+private:
+    CommandLine& refuse(std::string error);
+
+    Mode m_mode = Mode::Window;
+    bool m_json = false;
+    std::vector<std::string> m_files;
+    std::string m_error;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Conversions between the UTF-8 texts of the sheet and the encodings of the grade file. None of
+// them fails: a sequence that cannot be decoded becomes U+FFFD.
+
+std::u16string utf8ToUtf16(std::string_view utf8);
+std::string utf16ToUtf8(std::u16string_view utf16);
+
+// The single-byte texts that older files may hold are read as Windows-1252.
+std::string windows1252ToUtf8(std::string_view bytes);
+
+// The text with every undecodable UTF-8 sequence replaced by U+FFFD.
+std::string validUtf8(std::string_view text);
