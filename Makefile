@@ -1,5 +1,5 @@
-# `make run` installs the missing Debian packages, builds, and prints the evaluation of the example
-# grade files. `make test` builds and runs every test: the default build, the core and file tests
+# `make run` installs the missing Debian packages, builds, and opens the window with an example
+# grade file; without a display it says so and prints that file's evaluation instead. `make test` builds and runs every test: the default build, the core and file tests
 # once more under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzz run of the
 # grade-file reader when clang is present.
 
@@ -15,7 +15,12 @@ build: configure
 	cmake --build --preset default
 
 run: build
-	build/app/zensio --evaluate examples/*.zsn
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		build/app/zensio examples/bestanden.zsn; \
+	else \
+		echo "No display: printing the evaluation of examples/bestanden.zsn instead of opening the window."; \
+		build/app/zensio --evaluate examples/bestanden.zsn; \
+	fi
 
 test: test-default test-sanitize test-fuzz
 

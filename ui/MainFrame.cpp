@@ -3,12 +3,18 @@
 #include "Commands.h"
 #include "MainMenu.h"
 #include "MessageBoxService.h"
+#include "ZensioDoc.h"
 #include "ZensioView.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
@@ -24,15 +30,18 @@ constexpr int kAllPoints = 5;
 
 } // namespace
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_view(new CZensioView(this))
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent), m_view(new CZensioView(this)), m_document(new CZensioDoc(*m_view, this))
 {
     setObjectName(QStringLiteral("mainFrame"));
     setCentralWidget(m_view);
+    setAcceptDrops(true);
     createActions();
     createMenus();
     createToolBar();
     createStatusBar();
     connectCommands();
+    connectDocument();
     move(5, 5);
 }
 
@@ -78,10 +87,24 @@ void CMainFrame::createMenus()
         if (m_fileMenu == nullptr)
             m_fileMenu = menu;
         for (const MenuItem& item : definition.items) {
-            if (item.command == 0)
+            if (item.command == 0) {
                 menu->addSeparator();
-            else
-                menu->addAction(m_actions.value(item.command));
+                continue;
+            }
+            menu->addAction(m_actions.value(item.command));
+            if (item.command == command::kFileMruFirst) {
+                // The placeholder is the first of the recent files; the others follow it.
+                m_recentFileActions.append(m_actions.value(item.command));
+                for (int i = 1; i < command::kRecentFileCount; ++i) {
+                    auto* recent = new QAction(this);
+                    recent->setObjectName(QStringLiteral("command%1").arg(command::kFileMruFirst + i));
+                    recent->setStatusTip(item.prompt);
+                    recent->setVisible(false);
+                    menu->addAction(recent);
+                    m_actions.insert(command::kFileMruFirst + i, recent);
+                    m_recentFileActions.append(recent);
+                }
+            }
         }
     }
 }
@@ -157,6 +180,13 @@ void CMainFrame::setCommandHandler(int command, std::function<void()> handler)
 
 void CMainFrame::connectCommands()
 {
+    setCommandHandler(command::kFileNew, [this] { m_document->fileNew(); });
+    setCommandHandler(command::kFileOpen, [this] { m_document->fileOpen(); });
+    setCommandHandler(command::kFileSave, [this] { m_document->fileSave(); });
+    setCommandHandler(command::kFileSaveAs, [this] { m_document->fileSaveAs(); });
+    for (QAction* recent : m_recentFileActions)
+        connect(recent, &QAction::triggered, this,
+                [this, recent] { m_document->openRecentFile(recent->data().toString()); });
     setCommandHandler(command::kAppExit, [this] { close(); });
     setCommandHandler(command::kViewToolBar, [this] {
         m_toolBar->setHidden(!m_toolBar->isHidden());
@@ -168,6 +198,74 @@ void CMainFrame::connectCommands()
     });
     setCommandHandler(command::kReset, [this] { askReset(); });
     setCommandHandler(command::kSetAllToFive, [this] { askSetAllToFive(); });
+}
+
+void CMainFrame::connectDocument()
+{
+    connect(m_document, &CZensioDoc::titleChanged, this, &CMainFrame::updateTitle);
+    connect(m_document, &CZensioDoc::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(m_document, &CZensioDoc::recentFilesChanged, this, &CMainFrame::updateRecentFileMenu);
+    connect(m_document, &CZensioDoc::documentReplaced, this, &CMainFrame::fitToForm);
+    connect(m_view, &CZensioView::evaluated, m_document, [this] { m_document->setModified(true); });
+    updateTitle();
+    updateRecentFileMenu();
+}
+
+void CMainFrame::updateTitle()
+{
+    setWindowTitle(m_document->title() + QStringLiteral("[*] - Zensio"));
+}
+
+void CMainFrame::updateRecentFileMenu()
+{
+    const QStringList files = m_document->recentFiles().files();
+    for (int i = 0; i < m_recentFileActions.size(); ++i) {
+        QAction* recent = m_recentFileActions[i];
+        if (i < files.size()) {
+            QString shown = QDir::toNativeSeparators(files[i]);
+            shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+            recent->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+            recent->setData(files[i]);
+            recent->setEnabled(true);
+            recent->setVisible(true);
+        } else if (i == 0) {
+            recent->setText(QStringLiteral("Letzte Datei"));
+            recent->setData(QString());
+            recent->setEnabled(false);
+            recent->setVisible(true);
+        } else {
+            recent->setVisible(false);
+        }
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_document->maybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            event->acceptProposedAction();
+            m_document->openDroppedFile(url.toLocalFile());
+            return;
+        }
+    }
 }
 
 void CMainFrame::askReset()
@@ -185,6 +283,9 @@ void CMainFrame::askSetAllToFive()
 
 void CMainFrame::fitToForm()
 {
+    // A window the user has maximised keeps its size.
+    if (isMaximized() || isFullScreen())
+        return;
     QSize size = sizeHint();
     if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();

@@ -5,14 +5,15 @@
 
 #include <functional>
 
+class CZensioDoc;
 class CZensioView;
 class QLabel;
 class QMenu;
 class QToolBar;
 
-// The main window: menu, accelerators, tool bar and status bar around the grade form. Every
-// menu entry is an action found by its command number; a command without a handler is greyed,
-// as the framework greys the commands that nobody handles.
+// The main window: menu, accelerators, tool bar and status bar around the grade form, and the
+// document of the form's sheet. Every menu entry is an action found by its command number; a
+// command without a handler is greyed, as the framework greys the commands that nobody handles.
 class CMainFrame : public QMainWindow
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
     ~CMainFrame() override;
 
     CZensioView* view() const { return m_view; }
+    CZensioDoc* document() const { return m_document; }
     QToolBar* toolBar() const { return m_toolBar; }
 
     // The action of a command number, or nullptr.
@@ -31,16 +33,26 @@ public:
     // Sizes the window so that the whole form fits, growing or shrinking.
     void fitToForm();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void createActions();
     void createMenus();
     void createToolBar();
     void createStatusBar();
     void connectCommands();
+    void connectDocument();
+    void updateTitle();
+    void updateRecentFileMenu();
     void askReset();
     void askSetAllToFive();
 
     CZensioView* m_view;
+    CZensioDoc* m_document;
+    QList<QAction*> m_recentFileActions;
     QToolBar* m_toolBar = nullptr;
     QHash<int, QAction*> m_actions;
     QHash<int, QMetaObject::Connection> m_handlers;

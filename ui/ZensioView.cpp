@@ -107,6 +107,8 @@ void CZensioView::reset()
 {
     m_evaluationTimer.stop();
     resetSheet(m_sheet);
+    // A new student's form and report must not show the previous student's verdict.
+    m_sheet.resultText.clear();
     m_results.clear();
     m_messageList->clear();
     m_ruleMessages.clear();
@@ -219,6 +221,21 @@ void CZensioView::showLoadedSheet()
     applyGridControlStates(GridMode::Selection);
     startEvaluation();
     exchange(Direction::ToControls);
+}
+
+void CZensioView::takeEntries()
+{
+    exchange(Direction::FromControls);
+}
+
+void CZensioView::resetForm()
+{
+    reset();
+}
+
+QWidget* CZensioView::dialogOwner()
+{
+    return window();
 }
 
 void CZensioView::evaluate()

@@ -5,6 +5,7 @@
 #include "Notenblatt.h"
 #include "ResultDisplay.h"
 #include "RuleMessages.h"
+#include "SheetView.h"
 
 #include <QScrollArea>
 #include <QTimer>
@@ -15,7 +16,7 @@ class WheelBlocker;
 
 // The main grade form (template 101): owns the grade sheet, shows it in its controls, and while
 // the evaluation timer runs re-evaluates it every second.
-class CZensioView : public QScrollArea
+class CZensioView : public QScrollArea, public SheetView
 {
     Q_OBJECT
 public:
@@ -31,7 +32,7 @@ public:
     explicit CZensioView(QWidget* parent = nullptr);
     ~CZensioView() override;
 
-    CNotenblatt& sheet() { return m_sheet; }
+    CNotenblatt& sheet() override { return m_sheet; }
     const CNotenblatt& sheet() const { return m_sheet; }
 
     QWidget* control(int id) const { return m_controls.control(id); }
@@ -60,7 +61,12 @@ public:
 
     // What a load does to the form once the sheet holds the file: "Attest" items moved to the
     // Sport row, the grid in selection mode, the evaluation started, the sheet shown.
-    void showLoadedSheet();
+    void showLoadedSheet() override;
+
+    // The document's access to the form.
+    void takeEntries() override;
+    void resetForm() override;
+    QWidget* dialogOwner() override;
 
     QSize sizeHint() const override;
 

@@ -47,8 +47,10 @@ QStringList MainFrameTest::menuTexts(const QString& title) const
         if (entry->text() != title)
             continue;
         QStringList texts;
-        for (QAction* item : entry->menu()->actions())
-            texts.append(item->isSeparator() ? QStringLiteral("-") : item->text());
+        for (QAction* item : entry->menu()->actions()) {
+            if (item->isVisible())
+                texts.append(item->isSeparator() ? QStringLiteral("-") : item->text());
+        }
         return texts;
     }
     return {};

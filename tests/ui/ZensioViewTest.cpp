@@ -333,6 +333,8 @@ void ZensioViewTest::resetClearsTheWholeFormAndStopsTheTimer()
         QCOMPARE(exam, std::string(" "));
     QVERIFY(reset.remarks.empty());
     QVERIFY(reset.admissionText.empty());
+    QVERIFY(reset.resultText.empty());
+    QVERIFY(fieldText(form::kResultText).isEmpty());
     QVERIFY(control<QLineEdit>(form::kStudentName)->text().isEmpty());
     QVERIFY(control<QPlainTextEdit>(form::kRemarks)->toPlainText().isEmpty());
     for (int id = form::kFirstResultField; id <= form::kLastResultField; ++id)

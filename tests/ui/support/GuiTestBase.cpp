@@ -2,9 +2,12 @@
 
 #include "DropDownList.h"
 #include "FormControls.h"
+#include "GradeFile.h"
+#include "Settings.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -23,6 +26,21 @@ void GuiTestBase::loadSheet(const CNotenblatt& sheet)
 {
     view()->sheet() = sheet;
     view()->showLoadedSheet();
+}
+
+QString GuiTestBase::writeGradeFile(const QString& name, const CNotenblatt& sheet)
+{
+    const std::string bytes = storeGradeFile(sheet);
+    return writeBytes(name, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+QString GuiTestBase::writeBytes(const QString& name, const QByteArray& bytes)
+{
+    const QString path = m_folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }
 
 void GuiTestBase::tick()
@@ -63,23 +81,29 @@ QString GuiTestBase::fieldText(int id) const
 void GuiTestBase::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    m_frame = std::make_unique<CMainFrame>();
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    QVERIFY(m_folder.isValid());
+    m_app = std::make_unique<CZensioApp>();
+    QVERIFY(m_app->initInstance());
+    QVERIFY(QTest::qWaitForWindowExposed(frame()));
 }
 
 void GuiTestBase::init()
 {
-    view()->reset();
+    Settings().resetToDefaults();
+    document()->newDocument();
     m_messageBoxes.clear();
+    m_fileDialogs.clear();
 }
 
 void GuiTestBase::cleanup()
 {
     QCOMPARE(m_messageBoxes.unusedAnswers(), 0);
+    QCOMPARE(m_fileDialogs.unusedNames(), 0);
 }
 
 void GuiTestBase::cleanupTestCase()
 {
-    m_frame.reset();
+    // Nothing may ask to be saved while the window goes.
+    document()->setModified(false);
+    m_app.reset();
 }

@@ -1,36 +1,46 @@
 #pragma once
 
+#include "ScriptedFileDialogService.h"
 #include "ScriptedMessageBoxService.h"
 
 #include "MainFrame.h"
 #include "Notenblatt.h"
+#include "ZensioApp.h"
+#include "ZensioDoc.h"
 #include "ZensioView.h"
 
 #include <QObject>
+#include <QTemporaryDir>
 
 #include <memory>
 
 class QAction;
 
-// The base of the window tests: builds the main window once, answers message boxes through the
-// scripted service, starts every test from a fresh form, and finds controls by number and menu
-// actions by command number. A test class derives from it and adds its test slots; it must not
-// declare initTestCase, init, cleanup or cleanupTestCase of its own.
+// The base of the window tests: builds the main window once as the application does, answers
+// message boxes and file dialogs through the scripted services, starts every test from a new
+// document with fresh settings, and finds controls by number and menu actions by command number. A test class derives
+// from it and adds its test slots; it must not declare initTestCase, init, cleanup or cleanupTestCase of its own.
 class GuiTestBase : public QObject
 {
     Q_OBJECT
 protected:
-    CMainFrame* frame() const { return m_frame.get(); }
-    CZensioView* view() const { return m_frame->view(); }
+    CMainFrame* frame() const { return m_app->mainFrame(); }
+    CZensioView* view() const { return frame()->view(); }
+    CZensioDoc* document() const { return frame()->document(); }
     ScriptedMessageBoxService& messageBoxes() { return m_messageBoxes; }
+    ScriptedFileDialogService& fileDialogs() { return m_fileDialogs; }
 
     template <class T> T* control(int id) const { return view()->control<T>(id); }
-    QAction* action(int command) const { return m_frame->action(command); }
+    QAction* action(int command) const { return frame()->action(command); }
     // Triggers a command as the menu would; false when the command is greyed.
     [[nodiscard]] bool triggerCommand(int command);
 
-    // Puts a sheet into the form as loading a file does, without a tick.
+    // Puts a sheet into the form as loading a file does, without a file and without a tick.
     void loadSheet(const CNotenblatt& sheet);
+    // Writes a grade file of the sheet into the test's folder; returns its path.
+    QString writeGradeFile(const QString& name, const CNotenblatt& sheet);
+    QString writeBytes(const QString& name, const QByteArray& bytes);
+    QString testFolder() const { return m_folder.path(); }
     // One tick of the evaluation timer.
     void tick();
     // Chooses an entry of a drop-down list as the user does.
@@ -47,5 +57,7 @@ private slots:
 
 private:
     ScriptedMessageBoxService m_messageBoxes;
-    std::unique_ptr<CMainFrame> m_frame;
+    ScriptedFileDialogService m_fileDialogs;
+    QTemporaryDir m_folder;
+    std::unique_ptr<CZensioApp> m_app;
 };

@@ -1,0 +1,3 @@
+#include "AboutDlg.h"
+
+CAboutDlg::CAboutDlg(QWidget* parent) : TemplateDialog(kTemplateId, parent) {}

@@ -1,0 +1,99 @@
+#include "ZensioApp.h"
+
+#include "AboutDlg.h"
+#include "Commands.h"
+#include "ExternalDocuments.h"
+#include "FormControls.h"
+#include "MainFrame.h"
+#include "MessageBoxService.h"
+#include "Settings.h"
+#include "ZensioDoc.h"
+#include "ZensioView.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QPushButton>
+
+namespace
+{
+
+MessageIcon toMessageIcon(QMessageBox::Icon icon)
+{
+    switch (icon) {
+    case QMessageBox::Information:
+        return MessageIcon::Information;
+    case QMessageBox::Warning:
+        return MessageIcon::Warning;
+    case QMessageBox::Critical:
+        return MessageIcon::Error;
+    case QMessageBox::Question:
+        return MessageIcon::Question;
+    case QMessageBox::NoIcon:
+        break;
+    }
+    return MessageIcon::None;
+}
+
+} // namespace
+
+CZensioApp::CZensioApp(QObject* parent) : QObject(parent) {}
+
+CZensioApp::~CZensioApp()
+{
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+}
+
+void CZensioApp::initApplication()
+{
+    QCoreApplication::setOrganizationName(Settings::organisationName());
+    QCoreApplication::setApplicationName(Settings::applicationName());
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/images/zensio-48.png"));
+    icon.addFile(QStringLiteral(":/images/zensio-256.png"));
+    QApplication::setWindowIcon(icon);
+}
+
+void CZensioApp::installTranslations()
+{
+    // The program speaks German whatever the desktop's language, its standard dialogs included.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    if (m_qtTranslator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qtTranslator);
+}
+
+bool CZensioApp::initInstance(const QString& file)
+{
+    initApplication();
+    installTranslations();
+    m_frame = std::make_unique<CMainFrame>();
+    connectServices();
+    CZensioDoc* document = m_frame->document();
+    if (file.isEmpty())
+        document->newDocument();
+    else if (!document->openDocument(file))
+        return false;
+    m_frame->show();
+    return true;
+}
+
+void CZensioApp::connectServices()
+{
+    m_frame->setCommandHandler(command::kAppAbout, [this] { showAbout(); });
+    m_frame->setCommandHandler(command::kManual, [this] { openManual(); });
+    auto* logo = m_frame->view()->control<QPushButton>(form::kLogoButton);
+    connect(logo, &QPushButton::clicked, this, [] { ExternalDocuments::openWebSite(); });
+}
+
+void CZensioApp::showAbout()
+{
+    CAboutDlg about(m_frame.get());
+    about.exec();
+}
+
+void CZensioApp::openManual()
+{
+    if (const auto message = ExternalDocuments::open(ExternalDocuments::Document::Handbuch))
+        showMessageBox(m_frame.get(), message->text, message->caption, toMessageIcon(message->icon));
+}

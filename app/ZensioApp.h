@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTranslator>
+
+#include <memory>
+
+class CMainFrame;
+
+// The application's start-up of the window: German standard dialogs, the settings' names, the
+// main window with its document and form, the services behind the window's commands, and the
+// file named on the command line.
+class CZensioApp : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CZensioApp(QObject* parent = nullptr);
+    ~CZensioApp() override;
+
+    // The settings' names and the program icon; needs the application object, not a window.
+    static void initApplication();
+
+    // Creates the window and fills it: a new document, or the named file. False when the file
+    // cannot be opened; its message has been shown then, and the program should end.
+    bool initInstance(const QString& file = QString());
+    CMainFrame* mainFrame() const { return m_frame.get(); }
+
+    void showAbout();
+
+private:
+    void installTranslations();
+    void connectServices();
+    void openManual();
+
+    QTranslator m_qtTranslator;
+    std::unique_ptr<CMainFrame> m_frame;
+};

@@ -1,0 +1,342 @@
+#include "GuiTestBase.h"
+#include "SheetFixtures.h"
+
+#include "Commands.h"
+#include "FormControls.h"
+#include "GradeFile.h"
+#include "ListBox.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSettings>
+#include <QTest>
+
+// The document: new, open, save and save as, the modified mark and the save question, the load's
+// notices and failures, the recent files and dropping a file on the window.
+class DocumentTest : public GuiTestBase
+{
+    Q_OBJECT
+private slots:
+    void newDocumentIsUntitledAndUnmodified();
+    void resetThenSaveGivesThe1566ByteFile();
+    void saveQuestionAppearsAfterATickAndNotBefore();
+    void saveQuestionCancelKeepsTheSheet();
+    void saveQuestionYesSavesFirst();
+    void openShowsTheStudentAndStartsTheEvaluation();
+    void savingAndReopeningGivesTheSameResult();
+    void retiredCoursesGiveTheirNoticesInRowOrder();
+    void damagedFilesGiveTheirMessageAndANewDocument_data();
+    void damagedFilesGiveTheirMessageAndANewDocument();
+    void zeroByteFileOpensAnEmptySheetUnderItsName();
+    void missingFileChangesNothing();
+    void failedSaveKeepsTheDocumentModified();
+    void recentFilesKeepTheFourNewest();
+    void recentFileThatCannotBeOpenedLeavesTheList();
+    void droppedFileIsOpened();
+    void closingAsksToSave();
+
+private:
+    QString openThroughMenu(const QString& path);
+};
+
+namespace
+{
+
+const QString kSaveQuestion = QStringLiteral("Änderungen in %1 speichern?");
+
+CNotenblatt namedSheet(const char* name)
+{
+    CNotenblatt sheet = passingSheet();
+    sheet.studentName = name;
+    sheet.className = "FOS 13a";
+    sheet.row(4).setExamForm("Mündlich");
+    return sheet;
+}
+
+} // namespace
+
+QString DocumentTest::openThroughMenu(const QString& path)
+{
+    fileDialogs().setNextFileName(path);
+    if (!triggerCommand(command::kFileOpen))
+        return QStringLiteral("Öffnen is greyed");
+    return {};
+}
+
+void DocumentTest::newDocumentIsUntitledAndUnmodified()
+{
+    QCOMPARE(document()->title(), QStringLiteral("Unbenannt"));
+    QCOMPARE(frame()->windowTitle(), QStringLiteral("Unbenannt[*] - Zensio"));
+    QVERIFY(!frame()->isWindowModified());
+    QVERIFY(!view()->isEvaluating());
+    QCOMPARE(view()->sheet().writtenExam[0], std::string(" "));
+}
+
+void DocumentTest::resetThenSaveGivesThe1566ByteFile()
+{
+    loadSheet(namedSheet("Anna"));
+    tick();
+    view()->reset();
+    const QString path = testFolder() + QStringLiteral("/leer-gespeichert");
+    fileDialogs().setNextFileName(path);
+    QVERIFY(triggerCommand(command::kFileSave));
+    QCOMPARE(fileDialogs().captions(), QStringList{QStringLiteral("Speichern unter")});
+    QFile file(path + QStringLiteral(".zsn"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.size(), 1566);
+    QCOMPARE(bytes.left(16), QByteArray::fromHex("FFFEFF00FFFEFF00FFFEFF0000000000"));
+    QCOMPARE(frame()->windowTitle(), QStringLiteral("leer-gespeichert.zsn[*] - Zensio"));
+    QVERIFY(!frame()->isWindowModified());
+}
+
+void DocumentTest::saveQuestionAppearsAfterATickAndNotBefore()
+{
+    QString error = openThroughMenu(writeGradeFile(QStringLiteral("anna.zsn"), namedSheet("Anna")));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!document()->isModified());
+    QVERIFY(triggerCommand(command::kFileNew));
+    QCOMPARE(messageBoxes().count(), 0);
+
+    error = openThroughMenu(writeGradeFile(QStringLiteral("anna.zsn"), namedSheet("Anna")));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    tick();
+    QVERIFY(frame()->isWindowModified());
+    messageBoxes().answerNext(MessageAnswer::No);
+    QVERIFY(triggerCommand(command::kFileNew));
+    QCOMPARE(messageBoxes().count(), 1);
+    const MessageBoxRequest& question = messageBoxes().last().request;
+    QCOMPARE(question.text, kSaveQuestion.arg(QStringLiteral("anna.zsn")));
+    QCOMPARE(question.caption, QStringLiteral("Zensio 2.0"));
+    QCOMPARE(question.buttons, MessageButtons::YesNoCancel);
+    QCOMPARE(document()->title(), QStringLiteral("Unbenannt"));
+    QCOMPARE(view()->sheet().row(0).code(), std::string("NB"));
+}
+
+void DocumentTest::saveQuestionCancelKeepsTheSheet()
+{
+    loadSheet(namedSheet("Anna"));
+    tick();
+    for (int command : {command::kFileNew, command::kFileOpen}) {
+        messageBoxes().answerNext(MessageAnswer::Cancel);
+        QVERIFY(triggerCommand(command));
+        QCOMPARE(messageBoxes().last().request.text, kSaveQuestion.arg(QStringLiteral("Unbenannt")));
+        QCOMPARE(view()->sheet().studentName, std::string("Anna"));
+        QVERIFY(view()->isEvaluating());
+    }
+    QVERIFY(fileDialogs().captions().isEmpty());
+}
+
+void DocumentTest::saveQuestionYesSavesFirst()
+{
+    loadSheet(namedSheet("Anna"));
+    tick();
+    const QString path = testFolder() + QStringLiteral("/anna-gesichert.zsn");
+    messageBoxes().answerNext(MessageAnswer::Yes);
+    fileDialogs().setNextFileName(path);
+    QVERIFY(triggerCommand(command::kFileNew));
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(view()->sheet().row(0).code(), std::string("NB"));
+
+    QVERIFY(document()->openDocument(path));
+    QCOMPARE(view()->sheet().studentName, std::string("Anna"));
+}
+
+void DocumentTest::openShowsTheStudentAndStartsTheEvaluation()
+{
+    const QString path = writeGradeFile(QStringLiteral("bert.zsn"), namedSheet("Bert"));
+    QString error = openThroughMenu(path);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(fileDialogs().captions(), QStringList{QStringLiteral("Öffnen")});
+    QVERIFY(fileDialogs().filters().first().contains(QStringLiteral("Zensio Files (*.zsn)")));
+    QCOMPARE(control<QLineEdit>(form::kStudentName)->text(), QStringLiteral("Bert"));
+    QCOMPARE(frame()->windowTitle(), QStringLiteral("bert.zsn[*] - Zensio"));
+    QVERIFY(view()->isEvaluating());
+    QVERIFY(!frame()->isWindowModified());
+    QCOMPARE(messageBoxes().count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(fieldText(form::kTotalField), QStringLiteral("600"), 1500);
+    QVERIFY(frame()->isWindowModified());
+}
+
+void DocumentTest::savingAndReopeningGivesTheSameResult()
+{
+    QVERIFY(document()->openDocument(writeGradeFile(QStringLiteral("carla.zsn"), namedSheet("Carla"))));
+    choosePoints(passing::kPhy, 1, QStringLiteral("4"));
+    control<QLineEdit>(form::kClassName)->setText(QStringLiteral("13c"));
+    QVERIFY(triggerCommand(command::kFileSave));
+    tick();
+    const QString total = fieldText(form::kTotalField);
+    const QString grade = fieldText(form::kGradeField);
+    QVERIFY(triggerCommand(command::kFileSave));
+
+    document()->newDocument();
+    QVERIFY(document()->openDocument(testFolder() + QStringLiteral("/carla.zsn")));
+    tick();
+    QCOMPARE(control<QLineEdit>(form::kClassName)->text(), QStringLiteral("13c"));
+    QCOMPARE(fieldText(form::kTotalField), total);
+    QCOMPARE(fieldText(form::kGradeField), grade);
+    QCOMPARE(fieldText(form::kResultText), QStringLiteral("Das Abitur ist bestanden!"));
+}
+
+void DocumentTest::retiredCoursesGiveTheirNoticesInRowOrder()
+{
+    CNotenblatt sheet = namedSheet("Dora");
+    sheet.row(12).setCode("SchZ");
+    sheet.row(13).setCode("BewT");
+    QVERIFY(document()->openDocument(writeGradeFile(QStringLiteral("dora.zsn"), sheet)));
+    QCOMPARE(messageBoxes().count(), 2);
+    QVERIFY(messageBoxes().boxes()[0].request.text.contains(QStringLiteral("SCHUELERZEITUNG")));
+    QVERIFY(messageBoxes().boxes()[1].request.text.contains(QStringLiteral("BEWERBUNGSTRAINING")));
+    for (const auto& box : messageBoxes().boxes()) {
+        QCOMPARE(box.request.caption, QStringLiteral("Zensio 2.0"));
+        QCOMPARE(box.request.icon, MessageIcon::Warning);
+        QCOMPARE(box.request.buttons, MessageButtons::Ok);
+    }
+    QCOMPARE(view()->sheet().row(12).code(), std::string("D.Lit"));
+    QCOMPARE(control<QLabel>(form::subjectLabelId(13))->text(), QStringLiteral("D.Lit"));
+}
+
+void DocumentTest::damagedFilesGiveTheirMessageAndANewDocument_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    const std::string whole = storeGradeFile(namedSheet("Emil"));
+    const QByteArray bytes(whole.data(), static_cast<qsizetype>(whole.size()));
+    QTest::addRow("cut inside row 11") << bytes.left(100 + 11 * 70) << QStringLiteral("Unerwartetes Dateiformat.");
+    QByteArray badLength = bytes;
+    badLength[0] = char(0xFF);
+    badLength[1] = char(0xFF);
+    badLength[2] = char(0xFF);
+    badLength[3] = char(0xFF);
+    badLength[4] = char(0xFF);
+    badLength[5] = char(0xFF);
+    badLength[6] = char(0xFF);
+    QTest::addRow("absurd length") << badLength << QStringLiteral("Fehler beim Öffnen des Dokuments.");
+}
+
+void DocumentTest::damagedFilesGiveTheirMessageAndANewDocument()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QVERIFY(document()->openDocument(writeGradeFile(QStringLiteral("vorher.zsn"), namedSheet("Vorher"))));
+    tick();
+    QVERIFY(!document()->openDocument(writeBytes(QStringLiteral("kaputt.zsn"), bytes)));
+    QCOMPARE(messageBoxes().count(), 1);
+    QCOMPARE(messageBoxes().last().request.text, message);
+    QCOMPARE(document()->title(), QStringLiteral("Unbenannt"));
+    QVERIFY(!document()->isModified());
+    QVERIFY(!view()->isEvaluating());
+    QVERIFY(view()->sheet().studentName.empty());
+    QCOMPARE(view()->sheet().row(0).code(), std::string("NB"));
+    QVERIFY(control<QLineEdit>(form::kStudentName)->text().isEmpty());
+}
+
+void DocumentTest::zeroByteFileOpensAnEmptySheetUnderItsName()
+{
+    QVERIFY(document()->openDocument(writeGradeFile(QStringLiteral("vorher.zsn"), namedSheet("Vorher"))));
+    tick();
+    QVERIFY(document()->openDocument(writeBytes(QStringLiteral("leer.zsn"), QByteArray())));
+    QCOMPARE(messageBoxes().count(), 0);
+    QCOMPARE(document()->title(), QStringLiteral("leer.zsn"));
+    QVERIFY(!document()->isModified());
+    QVERIFY(!view()->isEvaluating());
+    QVERIFY(control<QLineEdit>(form::kStudentName)->text().isEmpty());
+    QCOMPARE(control<QLabel>(form::subjectLabelId(0))->text(), QStringLiteral("NB"));
+    QVERIFY(triggerCommand(command::kFileSave));
+    QCOMPARE(QFileInfo(testFolder() + QStringLiteral("/leer.zsn")).size(), 1566);
+}
+
+void DocumentTest::missingFileChangesNothing()
+{
+    QVERIFY(document()->openDocument(writeGradeFile(QStringLiteral("fritz.zsn"), namedSheet("Fritz"))));
+    tick();
+    const QString missing = testFolder() + QStringLiteral("/gibt-es-nicht.zsn");
+    QVERIFY(!document()->openDocument(missing));
+    QCOMPARE(messageBoxes().count(), 1);
+    QVERIFY(messageBoxes().last().request.text.contains(QStringLiteral("gibt-es-nicht.zsn")));
+    QCOMPARE(document()->title(), QStringLiteral("fritz.zsn"));
+    QVERIFY(document()->isModified());
+    QVERIFY(view()->isEvaluating());
+    QCOMPARE(view()->sheet().studentName, std::string("Fritz"));
+}
+
+void DocumentTest::failedSaveKeepsTheDocumentModified()
+{
+    loadSheet(namedSheet("Gerd"));
+    tick();
+    QVERIFY(!document()->saveTo(testFolder() + QStringLiteral("/fehlt/gerd.zsn")));
+    QCOMPARE(messageBoxes().last().request.text, QStringLiteral("Fehler beim Speichern des Dokuments."));
+    QVERIFY(document()->isModified());
+    QCOMPARE(document()->title(), QStringLiteral("Unbenannt"));
+}
+
+void DocumentTest::recentFilesKeepTheFourNewest()
+{
+    QStringList paths;
+    for (int i = 1; i <= 5; ++i) {
+        paths.append(writeGradeFile(QStringLiteral("schueler%1.zsn").arg(i), namedSheet("Hanna")));
+        QVERIFY(document()->openDocument(paths.last()));
+    }
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Recent File List"));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(settings.value(QStringLiteral("File%1").arg(i + 1)).toString(),
+                 QFileInfo(paths[4 - i]).canonicalFilePath());
+    QVERIFY(!settings.contains(QStringLiteral("File5")));
+    QVERIFY(action(command::kFileMruFirst)->isEnabled());
+    QVERIFY(action(command::kFileMruFirst)->text().startsWith(QStringLiteral("&1 ")));
+    QVERIFY(action(command::kFileMruFirst)->text().endsWith(QStringLiteral("schueler5.zsn")));
+    QVERIFY(action(command::kFileMruFirst + 3)->text().endsWith(QStringLiteral("schueler2.zsn")));
+
+    QVERIFY(document()->openDocument(paths[2]));
+    QVERIFY(action(command::kFileMruFirst)->text().endsWith(QStringLiteral("schueler3.zsn")));
+    QVERIFY(action(command::kFileMruFirst + 1)->text().endsWith(QStringLiteral("schueler5.zsn")));
+
+    QVERIFY(triggerCommand(command::kFileMruFirst + 3));
+    QCOMPARE(document()->title(), QStringLiteral("schueler2.zsn"));
+}
+
+void DocumentTest::recentFileThatCannotBeOpenedLeavesTheList()
+{
+    const QString path = writeGradeFile(QStringLiteral("weg.zsn"), namedSheet("Ida"));
+    QVERIFY(document()->openDocument(path));
+    document()->newDocument();
+    QFile::remove(path);
+    QVERIFY(triggerCommand(command::kFileMruFirst));
+    QCOMPARE(messageBoxes().count(), 1);
+    QVERIFY(!action(command::kFileMruFirst)->isEnabled());
+    QCOMPARE(action(command::kFileMruFirst)->text(), QStringLiteral("Letzte Datei"));
+}
+
+void DocumentTest::droppedFileIsOpened()
+{
+    const QString path = writeGradeFile(QStringLiteral("gezogen.zsn"), namedSheet("Jan"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at(frame()->width() / 2, frame()->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame(), &drop);
+    QCOMPARE(document()->title(), QStringLiteral("gezogen.zsn"));
+    QCOMPARE(view()->sheet().studentName, std::string("Jan"));
+}
+
+void DocumentTest::closingAsksToSave()
+{
+    loadSheet(namedSheet("Karl"));
+    tick();
+    messageBoxes().answerNext(MessageAnswer::Cancel);
+    QVERIFY(triggerCommand(command::kAppExit));
+    QCOMPARE(messageBoxes().count(), 1);
+    QCOMPARE(messageBoxes().last().request.text, kSaveQuestion.arg(QStringLiteral("Unbenannt")));
+    QVERIFY(frame()->isVisible());
+}
+
+QTEST_MAIN(DocumentTest)
+#include "DocumentTest.moc"
