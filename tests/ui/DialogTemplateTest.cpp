@@ -289,12 +289,12 @@ void DialogTemplateTest::gradeFormPlacesTheGridByItsRowsAndColumns()
     QCOMPARE(dialog.fontPointSize, 9);
     const int rowY[] = {63, 77, 91, 105, 119, 141, 155, 169, 183, 197, 211, 225, 239, 253, 266};
     const int listX[] = {90, 151, 211, 270};
-    const int boxX[] = {120, 181, 240, 300};
+    const int boxX[] = {126, 187, 246, 306};
     for (int r = 0; r < 15; ++r) {
         for (int q = 0; q < 4; ++q) {
             const QRect list = controls.control(form::pointsListId(r, q))->geometry();
             QCOMPARE(list.topLeft(), QPoint(units.toPixelsX(listX[q]), units.toPixelsY(rowY[r])));
-            QCOMPARE(list.width(), units.toPixelsX(24));
+            QCOMPARE(list.width(), units.toPixelsX(34));
             if (r >= 4)
                 QCOMPARE(controls.control(form::countedBoxId(r, q))->x(), units.toPixelsX(boxX[q]));
         }
