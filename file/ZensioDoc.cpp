@@ -60,18 +60,19 @@ void CZensioDoc::newDocument()
 
 bool CZensioDoc::readFile(const QString& path, QByteArray& bytes) const
 {
+    // Only a regular file can be a grade file; a device or pipe could be read without end.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         showError(cannotOpenText(path));
         return false;
     }
-    if (file.size() > kMaxFileSize) {
-        showError(QString::fromUtf8(kOpenFailedText));
-        return false;
-    }
-    bytes = file.readAll();
+    bytes = file.read(kMaxFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
         showError(cannotOpenText(path));
+        return false;
+    }
+    if (bytes.size() > kMaxFileSize) {
+        showError(QString::fromUtf8(kOpenFailedText));
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include "ListBox.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -32,7 +33,8 @@ private slots:
     void damagedFilesGiveTheirMessageAndANewDocument_data();
     void damagedFilesGiveTheirMessageAndANewDocument();
     void zeroByteFileOpensAnEmptySheetUnderItsName();
-    void missingFileChangesNothing();
+    void unreadableFilesChangeNothing_data();
+    void unreadableFilesChangeNothing();
     void failedSaveKeepsTheDocumentModified();
     void recentFilesKeepTheFourNewest();
     void recentFileThatCannotBeOpenedLeavesTheList();
@@ -250,14 +252,34 @@ void DocumentTest::zeroByteFileOpensAnEmptySheetUnderItsName()
     QCOMPARE(QFileInfo(testFolder() + QStringLiteral("/leer.zsn")).size(), 1566);
 }
 
-void DocumentTest::missingFileChangesNothing()
+void DocumentTest::unreadableFilesChangeNothing_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("missing") << "gibt-es-nicht.zsn"
+                             << "Die Datei %1 kann nicht geöffnet werden.";
+    QTest::addRow("folder") << "ordner.zsn"
+                            << "Die Datei %1 kann nicht geöffnet werden.";
+    QTest::addRow("device") << "/dev/zero"
+                            << "Die Datei %1 kann nicht geöffnet werden.";
+    QTest::addRow("far too large") << "riesig.zsn"
+                                   << "Fehler beim Öffnen des Dokuments.";
+}
+
+void DocumentTest::unreadableFilesChangeNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
     QVERIFY(document()->openDocument(writeGradeFile(QStringLiteral("fritz.zsn"), namedSheet("Fritz"))));
     tick();
-    const QString missing = testFolder() + QStringLiteral("/gibt-es-nicht.zsn");
-    QVERIFY(!document()->openDocument(missing));
+    const QString path = name.startsWith(QLatin1Char('/')) ? name : testFolder() + QLatin1Char('/') + name;
+    if (name == QLatin1String("ordner.zsn"))
+        QVERIFY(QDir().mkpath(path));
+    if (name == QLatin1String("riesig.zsn"))
+        writeBytes(name, QByteArray(2 * 1024 * 1024, '\xFF'));
+    QVERIFY(!document()->openDocument(path));
     QCOMPARE(messageBoxes().count(), 1);
-    QVERIFY(messageBoxes().last().request.text.contains(QStringLiteral("gibt-es-nicht.zsn")));
+    QCOMPARE(messageBoxes().last().request.text, message.contains(QLatin1String("%1")) ? message.arg(path) : message);
     QCOMPARE(document()->title(), QStringLiteral("fritz.zsn"));
     QVERIFY(document()->isModified());
     QVERIFY(view()->isEvaluating());
