@@ -84,8 +84,6 @@ void CMainFrame::createMenus()
 {
     for (const MenuDefinition& definition : mainMenu()) {
         QMenu* menu = menuBar()->addMenu(definition.title);
-        if (m_fileMenu == nullptr)
-            m_fileMenu = menu;
         for (const MenuItem& item : definition.items) {
             if (item.command == 0) {
                 menu->addSeparator();

@@ -7,8 +7,6 @@
 
 class CZensioDoc;
 class CZensioView;
-class QLabel;
-class QMenu;
 class QToolBar;
 
 // The main window: menu, accelerators, tool bar and status bar around the grade form, and the
@@ -56,5 +54,4 @@ private:
     QToolBar* m_toolBar = nullptr;
     QHash<int, QAction*> m_actions;
     QHash<int, QMetaObject::Connection> m_handlers;
-    QMenu* m_fileMenu = nullptr;
 };

@@ -27,7 +27,6 @@ public:
     static constexpr int kTemplateId = 101;
     static constexpr int kEvaluationTimerId = 8000;
     static constexpr int kEvaluationPeriodMs = 1000;
-    static constexpr int kOwnVersion = 45;
 
     explicit CZensioView(QWidget* parent = nullptr);
     ~CZensioView() override;
@@ -75,6 +74,7 @@ signals:
     void evaluated();
 
 private:
+    // The form's buttons and its timer, connected by number in one place.
     void connectControls();
     void askReset();
     void askUnlockCourses();
