@@ -56,13 +56,13 @@ CZensioView::CZensioView(QWidget* parent)
     : QScrollArea(parent), m_page(new QWidget),
       m_controls(DialogBuilder::build(DialogTemplateParser::load(kTemplateId), m_page)), m_results(m_controls),
       m_exchange(m_controls, m_results), m_messageList(m_controls.control<ListBox>(form::kMessageList)),
-      m_wheelBlocker(new WheelBlocker(this))
+      m_wheelBlocker(new WheelBlocker(this)), m_evaluationTimer(new QTimer(this))
 {
     setFrameShape(QFrame::NoFrame);
     setWidget(m_page);
     m_wheelBlocker->installOn(this);
-    m_evaluationTimer.setObjectName(QStringLiteral("timer%1").arg(kEvaluationTimerId));
-    m_evaluationTimer.setInterval(kEvaluationPeriodMs);
+    m_evaluationTimer->setObjectName(QStringLiteral("timer%1").arg(kEvaluationTimerId));
+    m_evaluationTimer->setInterval(kEvaluationPeriodMs);
     connectControls();
 }
 
@@ -70,7 +70,7 @@ CZensioView::~CZensioView() = default;
 
 void CZensioView::connectControls()
 {
-    connect(&m_evaluationTimer, &QTimer::timeout, this, &CZensioView::evaluate);
+    connect(m_evaluationTimer, &QTimer::timeout, this, &CZensioView::evaluate);
     connect(control<QPushButton>(form::kResetButton), &QPushButton::clicked, this, &CZensioView::askReset);
     connect(control<QPushButton>(form::kUnlockButton), &QPushButton::clicked, this, &CZensioView::askUnlockCourses);
 }
@@ -105,7 +105,7 @@ void CZensioView::showLogo()
 
 void CZensioView::reset()
 {
-    m_evaluationTimer.stop();
+    m_evaluationTimer->stop();
     resetSheet(m_sheet);
     // A new student's form and report must not show the previous student's verdict.
     m_sheet.resultText.clear();
@@ -211,7 +211,7 @@ void CZensioView::setAttestItems(AttestChange change)
 
 void CZensioView::startEvaluation()
 {
-    m_evaluationTimer.start();
+    m_evaluationTimer->start();
 }
 
 void CZensioView::showLoadedSheet()

@@ -54,7 +54,7 @@ public:
     // Timer 8000: started (or restarted) by a load and a confirmed course selection, stopped
     // only by reset.
     void startEvaluation();
-    bool isEvaluating() const { return m_evaluationTimer.isActive(); }
+    bool isEvaluating() const { return m_evaluationTimer->isActive(); }
     // One tick of the evaluation cycle.
     void evaluate();
 
@@ -93,5 +93,5 @@ private:
     FormExchange m_exchange;
     ListBox* m_messageList;
     WheelBlocker* m_wheelBlocker;
-    QTimer m_evaluationTimer;
+    QTimer* m_evaluationTimer;
 };

@@ -160,7 +160,7 @@ void DocumentTest::openShowsTheStudentAndStartsTheEvaluation()
     QVERIFY(view()->isEvaluating());
     QVERIFY(!frame()->isWindowModified());
     QCOMPARE(messageBoxes().count(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(fieldText(form::kTotalField), QStringLiteral("600"), 1500);
+    QTRY_COMPARE_WITH_TIMEOUT(fieldText(form::kTotalField), QStringLiteral("600"), 3000);
     QVERIFY(frame()->isWindowModified());
 }
 

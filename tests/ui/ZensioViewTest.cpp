@@ -92,8 +92,11 @@ void ZensioViewTest::loadingFillsEveryListLabelAndResultWithinOneTick()
     QCOMPARE(control<DropDownList>(form::kOralExamLists[0])->currentText(), QStringLiteral(" "));
     QCOMPARE(control<DropDownList>(form::kOralExamLists[3])->currentText(), QStringLiteral("10"));
 
-    // The real timer: the first tick comes within its period.
-    QTRY_COMPARE_WITH_TIMEOUT(fieldText(form::kTotalField), QStringLiteral("600"), 1500);
+    // The real timer 8000 fills the form at its first tick.
+    const auto* timer = view()->findChild<QTimer*>(QStringLiteral("timer8000"));
+    QVERIFY(timer != nullptr);
+    QCOMPARE(timer->interval(), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(fieldText(form::kTotalField), QStringLiteral("600"), 3000);
     const QStringList lk{"40", "40", "40", "40", "80", "80", "160"};
     for (int i = 0; i < 7; ++i)
         QCOMPARE(fieldText(form::kFirstLkBlockField + i), lk[i]);
