@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "MainMenu.h"
 #include "MessageBoxService.h"
+#include "SimplifiedEntryCommand.h"
 #include "ZensioView.h"
 
 #include <QAction>
@@ -168,6 +169,7 @@ void CMainFrame::connectCommands()
     });
     setCommandHandler(command::kReset, [this] { askReset(); });
     setCommandHandler(command::kSetAllToFive, [this] { askSetAllToFive(); });
+    setCommandHandler(command::kSimplifiedEntry, [this] { runSimplifiedEntry(this, *m_view); });
 }
 
 void CMainFrame::askReset()
