@@ -1,0 +1,47 @@
+#include "ResultColours.h"
+
+#include "Points.h"
+#include "RuleChecks.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace
+{
+
+// The text read as a floating-point number from its beginning, without regard to the locale;
+// a text without a number reads as 0.
+double leadingFloat(std::string_view text)
+{
+    std::size_t start = 0;
+    while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start])))
+        ++start;
+    if (start < text.size() && text[start] == '+')
+        ++start;
+    double value = 0.0;
+    const auto result = std::from_chars(text.data() + start, text.data() + text.size(), value);
+    return result.ec == std::errc() ? value : 0.0;
+}
+
+} // namespace
+
+bool showsInRed(ResultField field, std::string_view shownText)
+{
+    switch (field) {
+    case ResultField::ExamBlock:
+        return leadingDecimal(shownText) < 100;
+    case ResultField::LkBlockTotal:
+        return leadingDecimal(shownText) < 80;
+    case ResultField::GkBlockSum:
+        return leadingDecimal(shownText) < 120;
+    case ResultField::GkCount:
+        return leadingDecimal(shownText) < 24;
+    case ResultField::Total:
+        return leadingDecimal(shownText) < 300;
+    case ResultField::Grade:
+        return leadingFloat(shownText) > 4.0;
+    case ResultField::Verdict:
+        return shownText == kFailedText;
+    }
+    return false;
+}

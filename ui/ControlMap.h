@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+
+// The controls of a built template, found by their numbers.
+class ControlMap
+{
+public:
+    void add(int id, QWidget* widget);
+
+    bool contains(int id) const { return m_controls.contains(id); }
+    // The control with this number, or nullptr.
+    QWidget* control(int id) const { return m_controls.value(id); }
+    template <class T> T* control(int id) const { return qobject_cast<T*>(control(id)); }
+    QList<int> ids() const { return m_controls.keys(); }
+
+private:
+    QHash<int, QWidget*> m_controls;
+};

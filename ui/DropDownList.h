@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+
+// A drop-down list as the templates describe it: entries added in order or sorted without regard
+// to case, found and selected by text, and an optional one-pixel frame in a colour of its
+// owner's choosing (the grade form frames its points lists this way).
+class DropDownList : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit DropDownList(bool sorted, QWidget* parent = nullptr);
+
+    bool isSorted() const { return m_sorted; }
+
+    // Adds one entry; a sorted list puts it in its alphabetical place, after equal entries.
+    int addEntry(const QString& text);
+    // Removes the first entry with exactly this text; a removed chosen entry leaves no choice.
+    bool removeEntry(const QString& text);
+    bool hasEntry(const QString& text) const;
+    // Selects the first entry that begins with the text, ignoring case; an empty text selects the
+    // first entry. Without a match the choice stays as it was and the result is false.
+    bool selectEntryStartingWith(const QString& text);
+    // The chosen entry's text, or an empty text when nothing is chosen.
+    QString selectedText() const;
+
+    QColor frameColour() const { return m_frameColour; }
+    // An invalid colour draws no frame. The frame is repainted even when the colour stays.
+    void setFrameColour(const QColor& colour);
+
+    void showPopup() override;
+    void hidePopup() override;
+
+signals:
+    void listOpened();
+    void listClosed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_sorted;
+    QColor m_frameColour;
+};

@@ -1,0 +1,196 @@
+#include "MainFrame.h"
+
+#include "Commands.h"
+#include "MainMenu.h"
+#include "MessageBoxService.h"
+#include "SimplifiedEntryCommand.h"
+#include "ZensioView.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace
+{
+
+const QString kResetQuestion = QStringLiteral("Wollen Sie wirklich alle Daten löschen?");
+const QString kSetAllToFiveQuestion = QStringLiteral("Wollen Sie wirklich alle Noten auf 5 Punkte setzen?");
+const QString kIdleText = QStringLiteral("Bereit");
+constexpr int kAllPoints = 5;
+
+} // namespace
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_view(new CZensioView(this))
+{
+    setObjectName(QStringLiteral("mainFrame"));
+    setCentralWidget(m_view);
+    createActions();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+    connectCommands();
+    move(5, 5);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::createActions()
+{
+    for (const MenuDefinition& menu : mainMenu()) {
+        for (const MenuItem& item : menu.items) {
+            if (item.command == 0)
+                continue;
+            auto* action = new QAction(item.text, this);
+            action->setObjectName(QStringLiteral("command%1").arg(item.command));
+            const qsizetype lineFeed = item.prompt.indexOf(QLatin1Char('\n'));
+            action->setStatusTip(item.prompt.left(lineFeed));
+            if (lineFeed >= 0)
+                action->setToolTip(item.prompt.mid(lineFeed + 1));
+            action->setEnabled(false);
+            m_actions.insert(item.command, action);
+        }
+    }
+    for (int pane : {command::kNextPane, command::kPreviousPane}) {
+        auto* action = new QAction(this);
+        action->setObjectName(QStringLiteral("command%1").arg(pane));
+        action->setEnabled(false);
+        addAction(action);
+        m_actions.insert(pane, action);
+    }
+    QHash<int, QList<QKeySequence>> shortcuts;
+    for (const Accelerator& accelerator : acceleratorTable())
+        shortcuts[accelerator.command].append(accelerator.keys);
+    for (auto it = shortcuts.constBegin(); it != shortcuts.constEnd(); ++it) {
+        QAction* action = m_actions.value(it.key());
+        action->setShortcuts(it.value());
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+}
+
+void CMainFrame::createMenus()
+{
+    for (const MenuDefinition& definition : mainMenu()) {
+        QMenu* menu = menuBar()->addMenu(definition.title);
+        if (m_fileMenu == nullptr)
+            m_fileMenu = menu;
+        for (const MenuItem& item : definition.items) {
+            if (item.command == 0)
+                menu->addSeparator();
+            else
+                menu->addAction(m_actions.value(item.command));
+        }
+    }
+}
+
+void CMainFrame::createToolBar()
+{
+    m_toolBar = new QToolBar(QStringLiteral("Symbolleiste"), this);
+    m_toolBar->setObjectName(QStringLiteral("control%1").arg(command::kViewToolBar));
+    m_toolBar->setIconSize(QSize(21, 22));
+    m_toolBar->setMovable(true);
+    m_toolBar->setFloatable(true);
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    const QPixmap images(QStringLiteral(":/images/toolbar.png"));
+    int image = 0;
+    for (int id : toolBarCommands()) {
+        if (id == 0) {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        QAction* action = m_actions.value(id);
+        action->setIcon(QIcon(images.copy(image * 21, 0, 21, 22)));
+        m_toolBar->addAction(action);
+        ++image;
+    }
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+
+    QAction* toggle = m_actions.value(command::kViewToolBar);
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+    // Closing a floating tool bar hides it too; the mark follows.
+    connect(m_toolBar, &QToolBar::visibilityChanged, toggle,
+            [this, toggle] { toggle->setChecked(!m_toolBar->isHidden()); });
+}
+
+void CMainFrame::createStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("control%1").arg(command::kViewStatusBar));
+    const std::pair<int, QString> indicators[] = {{command::kIndicatorCaps, QStringLiteral("CAP")},
+                                                  {command::kIndicatorNum, QStringLiteral("NUM")},
+                                                  {command::kIndicatorScroll, QStringLiteral("SCRL")}};
+    for (const auto& [id, text] : indicators) {
+        auto* indicator = new QLabel(text, bar);
+        indicator->setObjectName(QStringLiteral("control%1").arg(id));
+        indicator->setAlignment(Qt::AlignCenter);
+        indicator->setMinimumWidth(indicator->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 8);
+        // Qt cannot read the lock keys' state on every platform, so the panes stay greyed.
+        indicator->setEnabled(false);
+        bar->addPermanentWidget(indicator);
+    }
+    // The message pane falls back to its idle text whenever a prompt ends.
+    connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& message) {
+        if (message.isEmpty())
+            bar->showMessage(kIdleText);
+    });
+    bar->showMessage(kIdleText);
+
+    QAction* toggle = m_actions.value(command::kViewStatusBar);
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+}
+
+void CMainFrame::setCommandHandler(int command, std::function<void()> handler)
+{
+    QAction* target = m_actions.value(command);
+    if (target == nullptr)
+        return;
+    disconnect(m_handlers.value(command));
+    m_handlers.insert(command,
+                      connect(target, &QAction::triggered, this, [handler = std::move(handler)] { handler(); }));
+    target->setEnabled(true);
+}
+
+void CMainFrame::connectCommands()
+{
+    setCommandHandler(command::kAppExit, [this] { close(); });
+    setCommandHandler(command::kViewToolBar, [this] {
+        m_toolBar->setHidden(!m_toolBar->isHidden());
+        m_actions.value(command::kViewToolBar)->setChecked(!m_toolBar->isHidden());
+    });
+    setCommandHandler(command::kViewStatusBar, [this] {
+        statusBar()->setHidden(!statusBar()->isHidden());
+        m_actions.value(command::kViewStatusBar)->setChecked(!statusBar()->isHidden());
+    });
+    setCommandHandler(command::kReset, [this] { askReset(); });
+    setCommandHandler(command::kSetAllToFive, [this] { askSetAllToFive(); });
+    setCommandHandler(command::kSimplifiedEntry, [this] { runSimplifiedEntry(this, *m_view); });
+}
+
+void CMainFrame::askReset()
+{
+    if (askQuestion(this, kResetQuestion))
+        m_view->reset();
+}
+
+void CMainFrame::askSetAllToFive()
+{
+    if (askQuestion(this, kSetAllToFiveQuestion))
+        m_view->setAllPoints(kAllPoints);
+    m_view->exchange(CZensioView::Direction::ToControls);
+}
+
+void CMainFrame::fitToForm()
+{
+    QSize size = sizeHint();
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        size = size.boundedTo(available.size() - QSize(pos().x() - available.x(), pos().y() - available.y()));
+    }
+    resize(size);
+}

@@ -1,0 +1,127 @@
+#include "ResultDisplay.h"
+
+#include "ControlMap.h"
+#include "FormControls.h"
+#include "ResultColours.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <optional>
+
+namespace
+{
+
+std::optional<ResultField> colouredField(int id)
+{
+    switch (id) {
+    case form::kExamBlockField:
+        return ResultField::ExamBlock;
+    case form::kLkBlockTotalField:
+        return ResultField::LkBlockTotal;
+    case form::kGkSumField:
+        return ResultField::GkBlockSum;
+    case form::kGkCountField:
+        return ResultField::GkCount;
+    case form::kTotalField:
+        return ResultField::Total;
+    case form::kGradeField:
+        return ResultField::Grade;
+    case form::kResultText:
+        return ResultField::Verdict;
+    default:
+        return std::nullopt;
+    }
+}
+
+const QColor kRed(255, 0, 0);
+
+} // namespace
+
+ResultDisplay::ResultDisplay(const ControlMap& controls) : m_verdict(controls.control<QLabel>(form::kResultText))
+{
+    for (int id = form::kFirstResultField; id <= form::kLastResultField; ++id)
+        m_fields.insert(id, controls.control<QLineEdit>(id));
+}
+
+void ResultDisplay::setField(int id, const QString& text)
+{
+    QLineEdit* field = m_fields.value(id);
+    if (field->text() != text)
+        field->setText(text);
+    applyColour(id, field, QPalette::Text, text);
+}
+
+void ResultDisplay::setNumber(int id, int value)
+{
+    setField(id, QString::number(value));
+}
+
+void ResultDisplay::setVerdict(const QString& text)
+{
+    m_verdict->setText(text);
+    applyColour(form::kResultText, m_verdict, QPalette::WindowText, text);
+}
+
+void ResultDisplay::showExamBlock(const CNotenblatt& sheet)
+{
+    for (int i = 1; i <= CNotenblatt::kExamSubjects; ++i)
+        setNumber(form::weightedExamFieldId(i), weightedExamPoints(sheet, i));
+    setNumber(form::kExamBlockField, examBlockSum(sheet));
+}
+
+void ResultDisplay::showLkBlock(const CNotenblatt& sheet)
+{
+    const LkBlock block = lkBlockSums(sheet);
+    for (std::size_t i = 0; i < block.size(); ++i)
+        setNumber(form::kFirstLkBlockField + static_cast<int>(i), block[i]);
+}
+
+void ResultDisplay::showGkBlockSum(const CNotenblatt& sheet)
+{
+    setNumber(form::kGkSumField, gkBlockSum(sheet));
+}
+
+void ResultDisplay::showGkCount(int count)
+{
+    setNumber(form::kGkCountField, count);
+}
+
+void ResultDisplay::showTotalAndGrade(const CNotenblatt& sheet)
+{
+    showExamBlock(sheet);
+    showLkBlock(sheet);
+    showGkBlockSum(sheet);
+    const int total = totalPoints(sheet);
+    setNumber(form::kTotalField, total);
+    setField(form::kGradeField, QString::asprintf("%.2f", static_cast<double>(averageGrade(total))));
+}
+
+void ResultDisplay::clearTotalAndGrade()
+{
+    setField(form::kTotalField, QString());
+    setField(form::kGradeField, QString());
+}
+
+void ResultDisplay::clear()
+{
+    for (int id = form::kFirstResultField; id <= form::kLastResultField; ++id)
+        setField(id, QString());
+}
+
+void ResultDisplay::applyColour(int id, QWidget* widget, QPalette::ColorRole role, const QString& text)
+{
+    const auto field = colouredField(id);
+    if (!field)
+        return;
+    const bool red = showsInRed(*field, text.toStdString());
+    const auto known = m_red.constFind(id);
+    if (known != m_red.constEnd() && known.value() == red)
+        return;
+    m_red.insert(id, red);
+    // A palette that sets only this role, or none, so the rest stays inherited.
+    QPalette palette;
+    if (red)
+        palette.setColor(role, kRed);
+    widget->setPalette(palette);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Evaluation.h"
+
+#include <QHash>
+#include <QPalette>
+#include <QString>
+
+class ControlMap;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// The read-only result fields 1002 to 1018 and the verdict 1068. Every text written here takes
+// its colour at once: red by the colour table where the text falls short, the default otherwise.
+class ResultDisplay
+{
+public:
+    explicit ResultDisplay(const ControlMap& controls);
+
+    void setField(int id, const QString& text);
+    void setNumber(int id, int value);
+    void setVerdict(const QString& text);
+
+    void showExamBlock(const CNotenblatt& sheet);
+    void showLkBlock(const CNotenblatt& sheet);
+    void showGkBlockSum(const CNotenblatt& sheet);
+    void showGkCount(int count);
+    // The total and the average grade of a passed sheet, after the three blocks.
+    void showTotalAndGrade(const CNotenblatt& sheet);
+    void clearTotalAndGrade();
+    // Empties the fields 1002 to 1018.
+    void clear();
+
+private:
+    void applyColour(int id, QWidget* widget, QPalette::ColorRole role, const QString& text);
+
+    QHash<int, QLineEdit*> m_fields;
+    QLabel* m_verdict;
+    QHash<int, bool> m_red;
+};

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "ControlMap.h"
+#include "FormExchange.h"
+#include "Notenblatt.h"
+#include "ResultDisplay.h"
+#include "RuleMessages.h"
+
+#include <QScrollArea>
+#include <QTimer>
+
+#include <memory>
+
+class DropDownList;
+class ExamAdmission;
+class ListBox;
+class WheelBlocker;
+
+// The main grade form (template 101): owns the grade sheet, shows it in its controls, and while
+// the evaluation timer runs re-evaluates it every second.
+class CZensioView : public QScrollArea
+{
+    Q_OBJECT
+public:
+    enum class Direction { ToControls, FromControls };
+    enum class GridMode { Selection, Reset };
+    enum class AttestChange { Remove, Add };
+
+    static constexpr int kTemplateId = 101;
+    static constexpr int kEvaluationTimerId = 8000;
+    static constexpr int kEvaluationPeriodMs = 1000;
+    static constexpr int kOwnVersion = 45;
+
+    explicit CZensioView(QWidget* parent = nullptr);
+    ~CZensioView() override;
+
+    CNotenblatt& sheet() { return m_sheet; }
+    const CNotenblatt& sheet() const { return m_sheet; }
+
+    QWidget* control(int id) const { return m_controls.control(id); }
+    template <class T> T* control(int id) const { return m_controls.control<T>(id); }
+    const ControlMap& controls() const { return m_controls; }
+
+    // The admission of button 1155 with its password dialog.
+    ExamAdmission& admission() { return *m_admission; }
+
+    // The form's data exchange between the sheet (and the selected message) and the controls.
+    void exchange(Direction direction);
+
+    // Clears the whole form for a new student; stops the evaluation.
+    void reset();
+    // Gives every offered cell and the exams n points (written 1 to 3, oral 4 and 5). Before a
+    // course selection it shows its error and changes nothing; the result says which happened.
+    // The caller shows the sheet afterwards.
+    bool setAllPoints(int n);
+
+    void applyGridControlStates(GridMode mode);
+    void setAttestItems(AttestChange change);
+
+    // Timer 8000: started (or restarted) by a load and a confirmed course selection, stopped
+    // only by reset.
+    void startEvaluation();
+    bool isEvaluating() const { return m_evaluationTimer.isActive(); }
+    // One tick of the evaluation cycle.
+    void evaluate();
+
+    // What a load does to the form once the sheet holds the file: "Attest" items moved to the
+    // Sport row, the grid in selection mode, the evaluation started, the sheet shown.
+    void showLoadedSheet();
+
+    QSize sizeHint() const override;
+
+signals:
+    // Each tick ends here; the document takes it as a change.
+    void evaluated();
+
+private:
+    void connectControls();
+    void askReset();
+    void askUnlockCourses();
+    void showLogo();
+    void fillMessageList();
+    void drawCellFrames();
+
+    CNotenblatt m_sheet;
+    RuleMessageList m_ruleMessages;
+    QString m_selectedMessage;
+    bool m_logoPending = true;
+
+    QWidget* m_page;
+    ControlMap m_controls;
+    ResultDisplay m_results;
+    FormExchange m_exchange;
+    ListBox* m_messageList;
+    WheelBlocker* m_wheelBlocker;
+    QTimer m_evaluationTimer;
+    std::unique_ptr<ExamAdmission> m_admission;
+};
