@@ -54,6 +54,12 @@ void Settings::setValue(Key key, const QVariant& value)
     m_settings.setValue(name(key), value);
 }
 
+bool Settings::sync()
+{
+    m_settings.sync();
+    return m_settings.status() == QSettings::NoError;
+}
+
 QVariant Settings::defaultValue(Key key)
 {
     return QString::fromUtf8(info(key).defaultValue);

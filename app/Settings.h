@@ -22,6 +22,8 @@ public:
 
     QVariant value(Key key) const;
     void setValue(Key key, const QVariant& value);
+    // Writes what was set to storage; false when it could not be written.
+    bool sync();
     static QVariant defaultValue(Key key);
     static QString name(Key key);
 

@@ -1,5 +1,6 @@
 #include "DialogBuilder.h"
 
+#include "DigitKeyFilter.h"
 #include "DropDownList.h"
 #include "ListBox.h"
 
@@ -12,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 
 namespace
 {
@@ -137,10 +137,8 @@ QWidget* DialogBuilder::createEdit(const ControlSpec& spec)
         edit->setEchoMode(QLineEdit::Password);
     if (spec.has(Center))
         edit->setAlignment(Qt::AlignCenter);
-    if (spec.has(Number)) {
-        static const QRegularExpression digits(QStringLiteral("[0-9]*"));
-        edit->setValidator(new QRegularExpressionValidator(digits, edit));
-    }
+    if (spec.has(Number))
+        DigitKeyFilter::installOn(edit);
     return edit;
 }
 

@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "MainMenu.h"
 #include "MessageBoxService.h"
+#include "SimplifiedEntryCommand.h"
 #include "ZensioDoc.h"
 #include "ZensioView.h"
 
@@ -196,6 +197,7 @@ void CMainFrame::connectCommands()
     });
     setCommandHandler(command::kReset, [this] { askReset(); });
     setCommandHandler(command::kSetAllToFive, [this] { askSetAllToFive(); });
+    setCommandHandler(command::kSimplifiedEntry, [this] { runSimplifiedEntry(this, *m_view); });
 }
 
 void CMainFrame::connectDocument()

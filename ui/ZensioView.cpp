@@ -3,6 +3,7 @@
 #include "DialogBuilder.h"
 #include "DialogTemplateParser.h"
 #include "DropDownList.h"
+#include "ExamAdmission.h"
 #include "FormControls.h"
 #include "ListBox.h"
 #include "MessageBoxService.h"
@@ -64,6 +65,7 @@ CZensioView::CZensioView(QWidget* parent)
     m_evaluationTimer->setObjectName(QStringLiteral("timer%1").arg(kEvaluationTimerId));
     m_evaluationTimer->setInterval(kEvaluationPeriodMs);
     connectControls();
+    m_admission = std::make_unique<ExamAdmission>(*this);
 }
 
 CZensioView::~CZensioView() = default;
@@ -107,6 +109,7 @@ void CZensioView::reset()
 {
     m_evaluationTimer->stop();
     resetSheet(m_sheet);
+    m_admission->renewDialog();
     // A new student's form and report must not show the previous student's verdict.
     m_sheet.resultText.clear();
     m_results.clear();

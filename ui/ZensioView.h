@@ -10,7 +10,10 @@
 #include <QScrollArea>
 #include <QTimer>
 
+#include <memory>
+
 class DropDownList;
+class ExamAdmission;
 class ListBox;
 class WheelBlocker;
 
@@ -37,6 +40,9 @@ public:
     QWidget* control(int id) const { return m_controls.control(id); }
     template <class T> T* control(int id) const { return m_controls.control<T>(id); }
     const ControlMap& controls() const { return m_controls; }
+
+    // The admission of button 1155 with its password dialog.
+    ExamAdmission& admission() { return *m_admission; }
 
     // The form's data exchange between the sheet (and the selected message) and the controls.
     void exchange(Direction direction);
@@ -94,4 +100,5 @@ private:
     ListBox* m_messageList;
     WheelBlocker* m_wheelBlocker;
     QTimer* m_evaluationTimer;
+    std::unique_ptr<ExamAdmission> m_admission;
 };

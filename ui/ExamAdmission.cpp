@@ -1,0 +1,40 @@
+#include "ExamAdmission.h"
+
+#include "FormControls.h"
+#include "PwZulassungDlg.h"
+#include "ZensioView.h"
+
+#include "AdmissionNote.h"
+
+#include <QPushButton>
+
+ExamAdmission::ExamAdmission(CZensioView& view) : m_view(view), m_today([] { return QDate::currentDate(); })
+{
+    renewDialog();
+    QObject::connect(m_view.control<QPushButton>(form::kAdmissionButton), &QPushButton::clicked, &m_view,
+                     [this] { run(); });
+}
+
+ExamAdmission::~ExamAdmission() = default;
+
+void ExamAdmission::renewDialog()
+{
+    m_dialog = std::make_unique<CPwZulassungDlg>(&m_view);
+}
+
+void ExamAdmission::setToday(Today today)
+{
+    m_today = std::move(today);
+}
+
+void ExamAdmission::run()
+{
+    if (m_dialog->exec() != QDialog::Accepted)
+        return;
+    // Showing the sheet rewrites every field; what was typed since the last tick (before a
+    // course selection there is none) must not be lost by it.
+    m_view.exchange(CZensioView::Direction::FromControls);
+    const QDate today = m_today();
+    m_view.sheet().admissionText = admissionNote(today.day(), today.month(), today.year(), m_dialog->decision() == 1);
+    m_view.exchange(CZensioView::Direction::ToControls);
+}

@@ -1,0 +1,66 @@
+#include "PwZulassungDlg.h"
+
+#include "MessageBoxService.h"
+
+#include "AdmissionPassword.h"
+#include "Settings.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include <utility>
+
+namespace
+{
+
+const QString kWrongPasswordText = QStringLiteral("Das eingegebene Passwort ist falsch!");
+
+bool isAdmissionPassword(const QString& candidate)
+{
+    // Read afresh each time, so that a password changed meanwhile counts at once.
+    Settings settings;
+    return AdmissionPassword(settings).matches(candidate);
+}
+
+} // namespace
+
+CPwZulassungDlg::CPwZulassungDlg(QWidget* parent) : TemplateDialog(kTemplateId, parent)
+{
+    connect(control<QPushButton>(kAdmitButton), &QPushButton::clicked, this, [this] { decide(1); });
+    connect(control<QPushButton>(kRefuseButton), &QPushButton::clicked, this, [this] { decide(0); });
+}
+
+void CPwZulassungDlg::exchange(Direction direction)
+{
+    auto* edit = control<QLineEdit>(kPasswordEdit);
+    if (direction == Direction::ToControls)
+        edit->setText(m_password);
+    else
+        m_password = edit->text();
+}
+
+void CPwZulassungDlg::decide(int decision)
+{
+    exchange(Direction::FromControls);
+    const QString attempt = std::exchange(m_password, QString());
+    if (isAdmissionPassword(attempt)) {
+        m_decision = decision;
+        exchange(Direction::ToControls);
+        accept();
+        return;
+    }
+    showMessageBox(this, kWrongPasswordText);
+    exchange(Direction::ToControls);
+    reject();
+}
+
+void CPwZulassungDlg::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        exchange(Direction::ToControls);
+    TemplateDialog::showEvent(event);
+    // The password is what the dialog asks for, so typing starts there even before the window
+    // manager activates the dialog.
+    control<QLineEdit>(kPasswordEdit)->setFocus();
+}

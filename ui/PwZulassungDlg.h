@@ -1,0 +1,36 @@
+#pragma once
+
+#include "TemplateDialog.h"
+
+#include <QString>
+
+// The password dialog of the exam admission (template 315). "Zulassen" and "nicht Zulassen"
+// check the password against the admission-password setting: the right one sets the decision
+// and ends with OK, a wrong one shows its message and ends as cancelled. The password field is
+// emptied after every attempt and the edit shows it each time the dialog opens.
+class CPwZulassungDlg : public TemplateDialog
+{
+    Q_OBJECT
+public:
+    enum class Direction { ToControls, FromControls };
+
+    static constexpr int kTemplateId = 315;
+    static constexpr int kPasswordEdit = 1154;
+    static constexpr int kAdmitButton = 1083;
+    static constexpr int kRefuseButton = 1082;
+
+    explicit CPwZulassungDlg(QWidget* parent = nullptr);
+
+    // 1 for admitted, 0 for not admitted; meaningful right after the dialog ended with OK.
+    int decision() const { return m_decision; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void exchange(Direction direction);
+    void decide(int decision);
+
+    QString m_password;
+    int m_decision = 0;
+};

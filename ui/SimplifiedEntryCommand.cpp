@@ -1,0 +1,27 @@
+#include "SimplifiedEntryCommand.h"
+
+#include "MessageBoxService.h"
+#include "VereinfNoteneingDlg.h"
+#include "ZensioView.h"
+
+#include "SetAllPoints.h"
+#include "SubjectCodes.h"
+#include "VereinfNoteneingabe.h"
+
+void runSimplifiedEntry(QWidget* frame, CZensioView& view)
+{
+    if (view.sheet().row(0).code() == code::kNB) {
+        showMessageBox(frame, withoutUnderscores(QString::fromUtf8(kChooseCoursesFirstText)), QStringLiteral("Error"),
+                       MessageIcon::Error);
+        return;
+    }
+    // Points picked in the form since the last tick belong to the sheet that the dialog shows
+    // and writes back.
+    view.exchange(CZensioView::Direction::FromControls);
+
+    CVereinfNoteneingDlg dialog(frame);
+    dialog.entry() = prepareVereinfNoteneingabe(view.sheet());
+    if (dialog.exec() == QDialog::Accepted)
+        transferVereinfNoteneingabe(dialog.entry(), dialog.semesterChosen(), view.sheet());
+    view.exchange(CZensioView::Direction::ToControls);
+}
