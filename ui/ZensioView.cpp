@@ -1,5 +1,6 @@
 #include "ZensioView.h"
 
+#include "CourseSelectionCommand.h"
 #include "DialogBuilder.h"
 #include "DialogTemplateParser.h"
 #include "DropDownList.h"
@@ -63,6 +64,7 @@ CZensioView::CZensioView(QWidget* parent)
     m_wheelBlocker->installOn(this);
     m_evaluationTimer.setObjectName(QStringLiteral("timer%1").arg(kEvaluationTimerId));
     m_evaluationTimer.setInterval(kEvaluationPeriodMs);
+    m_courseSelection = std::make_unique<CourseSelectionCommand>(*this);
     connectControls();
 }
 
@@ -71,6 +73,8 @@ CZensioView::~CZensioView() = default;
 void CZensioView::connectControls()
 {
     connect(&m_evaluationTimer, &QTimer::timeout, this, &CZensioView::evaluate);
+    connect(control<QPushButton>(form::kCourseSelectionButton), &QPushButton::clicked, this,
+            [this] { m_courseSelection->run(); });
     connect(control<QPushButton>(form::kResetButton), &QPushButton::clicked, this, &CZensioView::askReset);
     connect(control<QPushButton>(form::kUnlockButton), &QPushButton::clicked, this, &CZensioView::askUnlockCourses);
 }
@@ -108,6 +112,7 @@ void CZensioView::reset()
     m_evaluationTimer.stop();
     resetSheet(m_sheet);
     m_results.clear();
+    m_courseSelection->renewDialog();
     m_messageList->clear();
     m_ruleMessages.clear();
     setAttestItems(AttestChange::Remove);
@@ -138,6 +143,12 @@ void CZensioView::askUnlockCourses()
         return;
     m_sheet.coursesUnlocked = 1;
     applyGridControlStates(GridMode::Reset);
+}
+
+void CZensioView::addRuleMessage(int number)
+{
+    m_ruleMessages.addRuleMessage(number);
+    m_messageList->addEntry(QString::fromStdString(withoutUnderscores(storedRuleMessage(number))));
 }
 
 void CZensioView::applyGridControlStates(GridMode mode)
