@@ -48,7 +48,7 @@ Pruefungsfachwaehlen::Pruefungsfachwaehlen(QWidget* parent)
     m_refreshTimer.setObjectName(QStringLiteral("timer%1").arg(kRefreshTimerId));
     m_refreshTimer.setInterval(kRefreshPeriodMs);
     // The boxes are drawn only while the first LK is chosen.
-    m_boxes = new MandatoryBoxOverlay(control(kCountFrame), [this]() -> std::optional<MandatoryBoxLayout> {
+    new MandatoryBoxOverlay(control(kCountFrame), [this]() -> std::optional<MandatoryBoxLayout> {
         if (!isChosen(m_wahl.lk1))
             return std::nullopt;
         return boxLayout();

@@ -13,7 +13,6 @@
 #include <string>
 
 class DropDownList;
-class MandatoryBoxOverlay;
 
 // The course-selection dialog (template 311). The object lives as long as the grade form and
 // keeps its choice between openings; every opening starts from the template's controls and
@@ -88,7 +87,6 @@ private:
     bool m_opensOnSheet = false;
     PflichtHalbjahre m_pflicht;
     BoxGeometry m_geometry;
-    MandatoryBoxOverlay* m_boxes;
     // The list whose popup is open; a choice made in a closed list is handled at once.
     DropDownList* m_openList = nullptr;
 };

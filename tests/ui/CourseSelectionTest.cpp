@@ -230,6 +230,7 @@ void CourseSelectionTest::cancelChangesNothing()
 
 void CourseSelectionTest::bllInTheSecondLkLabelsTheFifthExam()
 {
+    loadSheet(passingSheet());
     QVERIFY(runCommand([](Pruefungsfachwaehlen& dialog) {
         pickEntry(dialog.control<DropDownList>(selection::kLk1List), QStringLiteral("Mat"));
         pickEntry(dialog.control<DropDownList>(selection::kLk2List), QStringLiteral("PI"));
@@ -237,9 +238,9 @@ void CourseSelectionTest::bllInTheSecondLkLabelsTheFifthExam()
         pickEntry(dialog.control<DropDownList>(selection::kPf4List), QStringLiteral("Deu"));
         click(dialog, selection::kBesondereLernleistung);
         pickEntry(dialog.control<DropDownList>(selection::kPf5List), QStringLiteral("PI"));
-        click(dialog, selection::kReligion);
         click(dialog, TemplateDialog::kOkButton);
     }));
+    QCOMPARE(messageBoxes().count(), 0);
     const CFach& fifth = view()->sheet().row(4);
     QCOMPARE(view()->sheet().row(1).code(), std::string("PI"));
     QCOMPARE(fifth.code(), std::string("PI"));
@@ -250,6 +251,12 @@ void CourseSelectionTest::bllInTheSecondLkLabelsTheFifthExam()
         QCOMPARE(cell.counted(), 0);
     }
     QCOMPARE(label(view(), form::kFifthExamLabel), QStringLiteral("(BLL)"));
+    // One more course below the exams: "Sport" moves down a row and takes "Attest" along.
+    QCOMPARE(view()->sheet().rowOf(code::kSport), passing::kSport + 1);
+    for (int q = 0; q < 4; ++q) {
+        QVERIFY(!control<DropDownList>(form::pointsListId(passing::kSport, q))->hasEntry(QStringLiteral("Attest")));
+        QVERIFY(control<DropDownList>(form::pointsListId(passing::kSport + 1, q))->hasEntry(QStringLiteral("Attest")));
+    }
     for (int q = 0; q < 4; ++q) {
         QVERIFY(!control<QWidget>(form::pointsListId(4, q))->isEnabled());
         QVERIFY(!control<QWidget>(form::countedBoxId(4, q))->isEnabled());

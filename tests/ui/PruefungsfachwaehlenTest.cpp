@@ -528,10 +528,10 @@ void PruefungsfachwaehlenTest::openListPausesTheCountAndClosingRestartsIt()
 {
     open(exampleWahl());
     for (int id : kAllLists) {
-        list(id)->showPopup();
+        openList(list(id));
         QVERIFY2(!m_dialog->isRefreshing(), qPrintable(QString::number(id)));
-        QTest::keyClick(list(id)->view(), Qt::Key_Escape);
-        QTRY_VERIFY(m_dialog->isRefreshing());
+        closeList(list(id));
+        QVERIFY(m_dialog->isRefreshing());
     }
     QCOMPARE(chosen(kLk1List), QStringLiteral("Deu"));
     QCOMPARE(chosen(kPf3List), QStringLiteral("Mat"));
@@ -592,6 +592,7 @@ void PruefungsfachwaehlenTest::paintsTheBoxesAndTheLimit()
     QCOMPARE(layout.limitX, control<QGroupBox>(kCountFrame)->x() + 9 + 14 + 312 - 3);
 
     const QImage image = m_dialog->grab().toImage();
+    // With ZENSIO_SCREENSHOT_DIR set the picture is kept for a look at the whole dialog.
     if (const QByteArray folder = qgetenv("ZENSIO_SCREENSHOT_DIR"); !folder.isEmpty())
         image.save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("dialog311.png")));
     const QColor red(255, 0, 0);

@@ -10,8 +10,9 @@ class DropDownList;
 // Opens the list, moves to the entry and presses Enter, then lets the owner react to the list
 // closing. Fails the test when the list has no such entry.
 void pickEntry(DropDownList* list, const QString& entry);
-// Opens the list and closes it again with Escape, choosing nothing.
-void openAndCloseList(DropDownList* list);
+void openList(DropDownList* list);
+// Closes the open list with Escape, choosing nothing, and lets the owner react.
+void closeList(DropDownList* list);
 // Moves the choice with the arrow keys while the list stays closed.
 void stepWithKeys(DropDownList* list, int steps);
 
