@@ -1,5 +1,6 @@
 #include "ZensioView.h"
 
+#include "CourseSelectionCommand.h"
 #include "DialogBuilder.h"
 #include "DialogTemplateParser.h"
 #include "DropDownList.h"
@@ -64,6 +65,7 @@ CZensioView::CZensioView(QWidget* parent)
     m_wheelBlocker->installOn(this);
     m_evaluationTimer->setObjectName(QStringLiteral("timer%1").arg(kEvaluationTimerId));
     m_evaluationTimer->setInterval(kEvaluationPeriodMs);
+    m_courseSelection = std::make_unique<CourseSelectionCommand>(*this);
     connectControls();
     m_admission = std::make_unique<ExamAdmission>(*this);
 }
@@ -73,6 +75,8 @@ CZensioView::~CZensioView() = default;
 void CZensioView::connectControls()
 {
     connect(m_evaluationTimer, &QTimer::timeout, this, &CZensioView::evaluate);
+    connect(control<QPushButton>(form::kCourseSelectionButton), &QPushButton::clicked, this,
+            [this] { m_courseSelection->run(); });
     connect(control<QPushButton>(form::kResetButton), &QPushButton::clicked, this, &CZensioView::askReset);
     connect(control<QPushButton>(form::kUnlockButton), &QPushButton::clicked, this, &CZensioView::askUnlockCourses);
 }
@@ -113,6 +117,7 @@ void CZensioView::reset()
     // A new student's form and report must not show the previous student's verdict.
     m_sheet.resultText.clear();
     m_results.clear();
+    m_courseSelection->renewDialog();
     m_messageList->clear();
     m_ruleMessages.clear();
     setAttestItems(AttestChange::Remove);
@@ -143,6 +148,12 @@ void CZensioView::askUnlockCourses()
         return;
     m_sheet.coursesUnlocked = 1;
     applyGridControlStates(GridMode::Reset);
+}
+
+void CZensioView::addRuleMessage(int number)
+{
+    m_ruleMessages.addRuleMessage(number);
+    m_messageList->addEntry(QString::fromStdString(withoutUnderscores(storedRuleMessage(number))));
 }
 
 void CZensioView::applyGridControlStates(GridMode mode)

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class CourseSelectionCommand;
 class DropDownList;
 class ExamAdmission;
 class ListBox;
@@ -53,6 +54,11 @@ public:
     // course selection it shows its error and changes nothing; the result says which happened.
     // The caller shows the sheet afterwards.
     bool setAllPoints(int n);
+
+    // The command of button 1045 with the course-selection dialog; renewed by reset.
+    CourseSelectionCommand& courseSelection() const { return *m_courseSelection; }
+    // Raises a rule message into the message list between two ticks.
+    void addRuleMessage(int number);
 
     void applyGridControlStates(GridMode mode);
     void setAttestItems(AttestChange change);
@@ -101,4 +107,5 @@ private:
     WheelBlocker* m_wheelBlocker;
     QTimer* m_evaluationTimer;
     std::unique_ptr<ExamAdmission> m_admission;
+    std::unique_ptr<CourseSelectionCommand> m_courseSelection;
 };

@@ -1,0 +1,339 @@
+#include "DropDownDriver.h"
+#include "GuiTestBase.h"
+#include "KurswahlFixtures.h"
+#include "SheetFixtures.h"
+
+#include "CourseSelectionCommand.h"
+#include "DropDownList.h"
+#include "FormControls.h"
+#include "ListBox.h"
+#include "Pruefungsfachwaehlen.h"
+#include "SelectionControls.h"
+
+#include "VersionCheck.h"
+
+#include "KurswahlFromSheet.h"
+#include "KurswahlPruefen.h"
+#include "RuleMessages.h"
+#include "SubjectCodes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+// The form's course-selection command: from the button through the dialog to the rebuilt sheet
+// and the running evaluation.
+class CourseSelectionTest : public GuiTestBase
+{
+    Q_OBJECT
+private slots:
+    void freshFormToPassedAbitur();
+    void outdatedProgramOpensNoDialog();
+    void migrationMessagesInRowOrderAndCancelKeepsTheMigration();
+    void cancelChangesNothing();
+    void bllInTheSecondLkLabelsTheFifthExam();
+    void changingTheOralExamKeepsEnteredPoints();
+    void refusedChoiceKeepsTheDialogOpen();
+    void dialogKeepsItsChoiceUntilReset();
+
+private:
+    using DialogSteps = std::function<void(Pruefungsfachwaehlen&)>;
+    // Presses "Prüfungsfächer wählen" and, once the dialog is open, runs the steps on it. A
+    // dialog the steps leave open is cancelled, so that a failed step cannot hang the test.
+    // The result says whether the dialog opened.
+    bool runCommand(const DialogSteps& steps);
+    static void click(Pruefungsfachwaehlen& dialog, int id);
+    static void chooseExample(Pruefungsfachwaehlen& dialog);
+    QString shownRuleMessage(int number) const;
+};
+
+namespace
+{
+
+QString label(const CZensioView* view, int id)
+{
+    return view->control<QLabel>(id)->text();
+}
+
+} // namespace
+
+bool CourseSelectionTest::runCommand(const DialogSteps& steps)
+{
+    bool opened = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<Pruefungsfachwaehlen*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        poll.stop();
+        opened = true;
+        steps(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    poll.start();
+    auto* button = control<QPushButton>(form::kCourseSelectionButton);
+    if (button == nullptr || !button->isEnabled())
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return opened;
+}
+
+void CourseSelectionTest::click(Pruefungsfachwaehlen& dialog, int id)
+{
+    auto* button = dialog.control<QAbstractButton>(id);
+    QVERIFY2(button != nullptr && button->isVisible() && button->isEnabled(), qPrintable(QString::number(id)));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The worked example, chosen in the dialog's widgets: LK "Deu" and "PI", exam subjects "Mat",
+// "Ge" and an oral "Eng", religion.
+void CourseSelectionTest::chooseExample(Pruefungsfachwaehlen& dialog)
+{
+    pickEntry(dialog.control<DropDownList>(selection::kLk1List), QStringLiteral("Deu"));
+    pickEntry(dialog.control<DropDownList>(selection::kLk2List), QStringLiteral("PI"));
+    pickEntry(dialog.control<DropDownList>(selection::kPf3List), QStringLiteral("Mat"));
+    pickEntry(dialog.control<DropDownList>(selection::kPf4List), QStringLiteral("Ge"));
+    pickEntry(dialog.control<DropDownList>(selection::kPf5List), QStringLiteral("Eng"));
+    click(dialog, selection::kMuendlich);
+    click(dialog, selection::kReligion);
+}
+
+QString CourseSelectionTest::shownRuleMessage(int number) const
+{
+    return QString::fromStdString(withoutUnderscores(storedRuleMessage(number)));
+}
+
+void CourseSelectionTest::freshFormToPassedAbitur()
+{
+    QVERIFY(!view()->isEvaluating());
+    // The default version host is a placeholder nobody is asked, so the command goes on at once.
+    QVERIFY(runCommand([](Pruefungsfachwaehlen& dialog) {
+        QCOMPARE(dialog.kurswahl().lk1, std::string("NB"));
+        chooseExample(dialog);
+        click(dialog, TemplateDialog::kOkButton);
+        QVERIFY(!dialog.isVisible());
+    }));
+    QCOMPARE(messageBoxes().count(), 0);
+
+    const char* codes[] = {"Deu", "PI", "Mat", "Ge", "Eng", "Phy", "Reli", "PoWi", "TL", "TW-Er", "Sport", "D.Lit"};
+    for (int r = 0; r < 12; ++r) {
+        QCOMPARE(view()->sheet().row(r).code(), std::string(codes[r]));
+        QCOMPARE(label(view(), form::subjectLabelId(r)), QString::fromLatin1(codes[r]));
+        QCOMPARE(view()->sheet().row(r).cell(0).pointsText(), std::string(" "));
+    }
+    QCOMPARE(view()->sheet().row(12).code(), std::string("NB"));
+    QCOMPARE(label(view(), form::kFifthExamLabel), QStringLiteral("(mdl)"));
+    QVERIFY(view()->isEvaluating());
+    QVERIFY(control<DropDownList>(form::pointsListId(passing::kSport, 0))->hasEntry(QStringLiteral("Attest")));
+    QVERIFY(!control<QWidget>(form::pointsListId(passing::kDLit, 0))->isVisibleTo(view()));
+    QVERIFY(!control<QWidget>(form::countedBoxId(passing::kPhy, 0))->isEnabled());
+    // Fewer than 24 semesters are brought in yet: the reminders stand before the first tick.
+    QCOMPARE(control<ListBox>(form::kMessageList)->entries(), (QStringList{shownRuleMessage(7), shownRuleMessage(8)}));
+
+    // The user enters the points and ticks of a passing student in the form.
+    for (int r = 0; r < form::kGridRows; ++r) {
+        for (int q = 0; q < 4; ++q) {
+            if (view()->sheet().row(r).cell(q).offered() != 0)
+                choosePoints(r, q, QStringLiteral("10"));
+        }
+    }
+    for (int id : form::kWrittenExamLists)
+        choose(id, QStringLiteral("10"));
+    for (int id : {form::kOralExamLists[3], form::kOralExamLists[4]})
+        choose(id, QStringLiteral("10"));
+    for (int row : {passing::kTL, passing::kPoWi, passing::kReli}) {
+        for (int q : {0, 1})
+            QTest::mouseClick(control<QCheckBox>(form::countedBoxId(row, q)), Qt::LeftButton);
+    }
+
+    tick();
+    QCOMPARE(fieldText(form::kResultText), QStringLiteral("Das Abitur ist bestanden!"));
+    QCOMPARE(fieldText(form::kGkCountField), QStringLiteral("24"));
+    QCOMPARE(fieldText(form::kTotalField), QStringLiteral("600"));
+    QCOMPARE(fieldText(form::kGradeField), QStringLiteral("2.30"));
+    QVERIFY(control<ListBox>(form::kMessageList)->entries().isEmpty());
+    QVERIFY(view()->sheet().rows == passingSheet().rows);
+}
+
+void CourseSelectionTest::outdatedProgramOpensNoDialog()
+{
+    const ServiceMessage update = VersionCheck(QStringLiteral("www.zensio.example")).updateMessage();
+    CourseSelectionCommand::setVersionQuery([update] { return std::optional<ServiceMessage>(update); });
+    const auto restore = qScopeGuard([] { CourseSelectionCommand::setVersionQuery({}); });
+    CNotenblatt sheet = passingSheet();
+    sheet.row(passing::kDLit).setCode(code::kSchZ);
+    view()->sheet() = sheet;
+
+    QVERIFY(!runCommand([](Pruefungsfachwaehlen&) {}));
+    QCOMPARE(messageBoxes().count(), 1);
+    const ScriptedMessageBoxService::Box& box = messageBoxes().last();
+    QCOMPARE(box.request.caption, QStringLiteral("Fehler bei der Versionskontrolle"));
+    QCOMPARE(box.request.icon, MessageIcon::Error);
+    QVERIFY(box.request.text.startsWith(QStringLiteral(" Ihr Zensio ist nicht mehr aktuell! \n\n")));
+    QCOMPARE(box.owner.data(), view());
+    // Nothing else happens: no migration, no evaluation.
+    QVERIFY(view()->sheet().rows == sheet.rows);
+    QVERIFY(!view()->isEvaluating());
+}
+
+void CourseSelectionTest::migrationMessagesInRowOrderAndCancelKeepsTheMigration()
+{
+    CNotenblatt sheet = passingSheet();
+    sheet.row(passing::kDLit).setCode(code::kBewT);
+    sheet.row(passing::kDLit + 1).setCode(code::kSchZ);
+    sheet.row(passing::kDLit + 1).writeAllPoints(12);
+    loadSheet(sheet);
+
+    QVERIFY(runCommand([this](Pruefungsfachwaehlen& dialog) {
+        // The messages come before the dialog opens.
+        QCOMPARE(messageBoxes().count(), 2);
+        QCOMPARE(dialog.kurswahl(), exampleWahl());
+        click(dialog, TemplateDialog::kCancelButton);
+    }));
+    QCOMPARE(messageBoxes().count(), 2);
+    QCOMPARE(messageBoxes().boxes()[0].request.text, QString::fromUtf8(kBewTMigratedText));
+    QCOMPARE(messageBoxes().boxes()[1].request.text, QString::fromUtf8(kSchZMigratedText));
+    for (const ScriptedMessageBoxService::Box& box : messageBoxes().boxes()) {
+        QCOMPARE(box.request.caption, applicationTitle());
+        QCOMPARE(box.owner.data(), view());
+    }
+
+    for (int row : {passing::kDLit, passing::kDLit + 1}) {
+        QCOMPARE(view()->sheet().row(row).code(), std::string(code::kDLit));
+        QCOMPARE(label(view(), form::subjectLabelId(row)), QStringLiteral("D.Lit"));
+    }
+    QCOMPARE(view()->sheet().row(passing::kDLit + 1).cell(3).pointsText(), std::string("12"));
+    QCOMPARE(view()->sheet().row(passing::kDLit).cell(3).pointsText(), std::string("10"));
+}
+
+void CourseSelectionTest::cancelChangesNothing()
+{
+    loadSheet(passingSheet());
+    tick();
+    QVERIFY(runCommand([](Pruefungsfachwaehlen& dialog) {
+        pickEntry(dialog.control<DropDownList>(selection::kPf4List), QStringLiteral("PoWi"));
+        click(dialog, TemplateDialog::kCancelButton);
+    }));
+    QCOMPARE(messageBoxes().count(), 0);
+    QVERIFY(view()->sheet().rows == passingSheet().rows);
+    QCOMPARE(fieldText(form::kResultText), QStringLiteral("Das Abitur ist bestanden!"));
+}
+
+void CourseSelectionTest::bllInTheSecondLkLabelsTheFifthExam()
+{
+    loadSheet(passingSheet());
+    QVERIFY(runCommand([](Pruefungsfachwaehlen& dialog) {
+        pickEntry(dialog.control<DropDownList>(selection::kLk1List), QStringLiteral("Mat"));
+        pickEntry(dialog.control<DropDownList>(selection::kLk2List), QStringLiteral("PI"));
+        pickEntry(dialog.control<DropDownList>(selection::kPf3List), QStringLiteral("Ge"));
+        pickEntry(dialog.control<DropDownList>(selection::kPf4List), QStringLiteral("Deu"));
+        click(dialog, selection::kBesondereLernleistung);
+        pickEntry(dialog.control<DropDownList>(selection::kPf5List), QStringLiteral("PI"));
+        click(dialog, TemplateDialog::kOkButton);
+    }));
+    QCOMPARE(messageBoxes().count(), 0);
+    const CFach& fifth = view()->sheet().row(4);
+    QCOMPARE(view()->sheet().row(1).code(), std::string("PI"));
+    QCOMPARE(fifth.code(), std::string("PI"));
+    QCOMPARE(fifth.lkFlag(), 0);
+    QCOMPARE(fifth.examForm(), std::string("BLL"));
+    for (const CHalbjahr& cell : fifth.cells()) {
+        QCOMPARE(cell.mandatory(), 1);
+        QCOMPARE(cell.counted(), 0);
+    }
+    QCOMPARE(label(view(), form::kFifthExamLabel), QStringLiteral("(BLL)"));
+    // One more course below the exams: "Sport" moves down a row and takes "Attest" along.
+    QCOMPARE(view()->sheet().rowOf(code::kSport), passing::kSport + 1);
+    for (int q = 0; q < 4; ++q) {
+        QVERIFY(!control<DropDownList>(form::pointsListId(passing::kSport, q))->hasEntry(QStringLiteral("Attest")));
+        QVERIFY(control<DropDownList>(form::pointsListId(passing::kSport + 1, q))->hasEntry(QStringLiteral("Attest")));
+    }
+    for (int q = 0; q < 4; ++q) {
+        QVERIFY(!control<QWidget>(form::pointsListId(4, q))->isEnabled());
+        QVERIFY(!control<QWidget>(form::countedBoxId(4, q))->isEnabled());
+    }
+}
+
+void CourseSelectionTest::changingTheOralExamKeepsEnteredPoints()
+{
+    loadSheet(passingSheet());
+    choosePoints(3, 0, QStringLiteral("7"));
+    messageBoxes().answerNext(MessageAnswer::Ok);
+    QVERIFY(runCommand([](Pruefungsfachwaehlen& dialog) {
+        pickEntry(dialog.control<DropDownList>(selection::kPf4List), QStringLiteral("Reli"));
+        click(dialog, TemplateDialog::kOkButton);
+    }));
+    QCOMPARE(messageBoxes().count(), 1);
+    QCOMPARE(messageBoxes().last().request.caption, QStringLiteral("ACHTUNG!!"));
+    QCOMPARE(messageBoxes().last().request.text, QString::fromUtf8(kReliNotice));
+
+    QCOMPARE(view()->sheet().row(3).code(), std::string("Reli"));
+    const int ge = view()->sheet().rowOf("Ge");
+    QCOMPARE(ge, 6);
+    const CFach& row = view()->sheet().row(ge);
+    QCOMPARE(row.cell(0).pointsText(), std::string("7"));
+    QCOMPARE(row.cell(1).pointsText(), std::string("10"));
+    QCOMPARE(row.cell(0).counted(), 1);
+    QCOMPARE(row.cell(1).counted(), 1);
+    QVERIFY(control<QCheckBox>(form::countedBoxId(ge, 0))->isChecked());
+    QVERIFY(control<QCheckBox>(form::countedBoxId(ge, 0))->isEnabled());
+    QVERIFY(!control<QCheckBox>(form::countedBoxId(ge, 2))->isEnabled());
+    QCOMPARE(control<DropDownList>(form::pointsListId(ge, 0))->currentText(), QStringLiteral("7"));
+}
+
+void CourseSelectionTest::refusedChoiceKeepsTheDialogOpen()
+{
+    QVERIFY(runCommand([this](Pruefungsfachwaehlen& dialog) {
+        chooseExample(dialog);
+        click(dialog, selection::kReligion);
+        click(dialog, TemplateDialog::kOkButton);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(messageBoxes().count(), 1);
+        QCOMPARE(messageBoxes().last().request.text, QStringLiteral("Eine Konfesion muss belegt werden!"));
+        click(dialog, selection::kEthik);
+        click(dialog, TemplateDialog::kOkButton);
+    }));
+    QCOMPARE(messageBoxes().count(), 1);
+    QCOMPARE(view()->sheet().row(6).code(), std::string("Ethik"));
+    QVERIFY(view()->isEvaluating());
+}
+
+void CourseSelectionTest::dialogKeepsItsChoiceUntilReset()
+{
+    QVERIFY(runCommand([](Pruefungsfachwaehlen& dialog) {
+        chooseExample(dialog);
+        click(dialog, selection::kFranzBelegt);
+        click(dialog, selection::kFranzFreiwillig);
+        click(dialog, TemplateDialog::kOkButton);
+    }));
+    const int franz = view()->sheet().rowOf("Franz");
+    QVERIFY(franz > 4);
+    QCOMPARE(view()->sheet().row(franz).cell(3).mandatory(), 0);
+
+    QVERIFY(runCommand([](Pruefungsfachwaehlen& dialog) {
+        // The sheet does not say whether French is voluntary; the dialog remembers it.
+        QVERIFY(dialog.control<QCheckBox>(selection::kFranzFreiwillig)->isChecked());
+        QVERIFY(dialog.control<QCheckBox>(selection::kFranzFreiwillig)->isEnabled());
+        QCOMPARE(dialog.control<DropDownList>(selection::kPf5List)->selectedText(), QStringLiteral("Eng"));
+        QCOMPARE(dialog.letzterLk1(), std::string("Deu"));
+        click(dialog, TemplateDialog::kCancelButton);
+    }));
+
+    view()->reset();
+    const Pruefungsfachwaehlen& renewed = view()->courseSelection().dialog();
+    QCOMPARE(renewed.kurswahl(), Kurswahl{});
+    QCOMPARE(renewed.letzterLk1(), std::string());
+    QCOMPARE(renewed.pflichtHalbjahre().pflichtAnzahl, 0);
+}
+
+QTEST_MAIN(CourseSelectionTest)
+#include "CourseSelectionTest.moc"

@@ -1,0 +1,87 @@
+#include "CourseSelectionCommand.h"
+
+#include "MessageBoxService.h"
+#include "Pruefungsfachwaehlen.h"
+#include "ServiceMessageBox.h"
+#include "ZensioView.h"
+
+#include "VersionCheck.h"
+
+#include "KurswahlFromSheet.h"
+#include "KurswahlUebernehmen.h"
+#include "RuleMessages.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+CourseSelectionCommand::VersionQuery s_versionQuery;
+
+std::optional<ServiceMessage> outdatedMessage()
+{
+    if (s_versionQuery)
+        return s_versionQuery();
+    return VersionCheck().updateMessageIfOutdated();
+}
+
+} // namespace
+
+CourseSelectionCommand::CourseSelectionCommand(CZensioView& view)
+    : m_view(view), m_dialog(std::make_unique<Pruefungsfachwaehlen>(&view))
+{
+}
+
+CourseSelectionCommand::~CourseSelectionCommand() = default;
+
+void CourseSelectionCommand::setVersionQuery(VersionQuery query)
+{
+    s_versionQuery = std::move(query);
+}
+
+void CourseSelectionCommand::renewDialog()
+{
+    m_dialog = std::make_unique<Pruefungsfachwaehlen>(&m_view);
+}
+
+void CourseSelectionCommand::run()
+{
+    if (const auto outdated = outdatedMessage()) {
+        showServiceMessage(&m_view, *outdated);
+        return;
+    }
+
+    m_view.exchange(CZensioView::Direction::FromControls);
+    const std::vector<std::string> migrations = readKurswahl(m_view.sheet(), m_dialog->kurswahl());
+    for (const std::string& message : migrations)
+        showMessageBox(&m_view, QString::fromStdString(message), QString(), MessageIcon::Warning);
+    m_dialog->setOpensOnSheet();
+
+    if (m_dialog->exec() != QDialog::Accepted) {
+        // The migration stays in the sheet; the form shows it.
+        if (!migrations.empty())
+            m_view.exchange(CZensioView::Direction::ToControls);
+        return;
+    }
+    takeOverChoice();
+}
+
+void CourseSelectionCommand::takeOverChoice()
+{
+    CNotenblatt& sheet = m_view.sheet();
+    m_view.setAttestItems(CZensioView::AttestChange::Remove);
+    KurswahlUebernehmen(m_dialog->kurswahl(), sheet);
+    m_view.setAttestItems(CZensioView::AttestChange::Add);
+    m_view.applyGridControlStates(CZensioView::GridMode::Selection);
+    updateFifthExamLabel(sheet);
+    m_view.exchange(CZensioView::Direction::ToControls);
+
+    RuleMessageList reminders;
+    addSelectionReminders(sheet, reminders);
+    for (int number : reminders.numbers())
+        m_view.addRuleMessage(number);
+
+    m_view.startEvaluation();
+}

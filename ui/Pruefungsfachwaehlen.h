@@ -1,0 +1,92 @@
+#pragma once
+
+#include "DialogTemplate.h"
+#include "KurswahlExchange.h"
+#include "TemplateDialog.h"
+
+#include "Kurswahl.h"
+#include "MandatoryBoxLayout.h"
+#include "PflichtHalbjahre.h"
+
+#include <QTimer>
+
+#include <string>
+
+class DropDownList;
+
+// The course-selection dialog (template 311). The object lives as long as the grade form and
+// keeps its choice between openings; every opening starts from the template's controls and
+// shows the choice in them. While it is open it keeps the exam lists consistent with the
+// choice, recounts the forced basic-course semesters every 750 ms and draws them as numbered
+// boxes. OK accepts only a choice that the course-selection rules let pass.
+class Pruefungsfachwaehlen : public TemplateDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int kRefreshTimerId = 8001;
+    static constexpr int kRefreshPeriodMs = 750;
+
+    explicit Pruefungsfachwaehlen(QWidget* parent = nullptr);
+
+    Kurswahl& kurswahl() { return m_wahl; }
+    const Kurswahl& kurswahl() const { return m_wahl; }
+    // Set by the course-selection command before it opens the dialog on the form's sheet: the
+    // first refresh then shows the count even before the user changes anything.
+    void setOpensOnSheet() { m_opensOnSheet = true; }
+
+    const std::string& letzterLk1() const { return m_letzterLk1; }
+    const std::string& letzterLk2() const { return m_letzterLk2; }
+    const PflichtHalbjahre& pflichtHalbjahre() const { return m_pflicht; }
+    const BoxGeometry& boxGeometry() const { return m_geometry; }
+    bool isRefreshing() const { return m_refreshTimer.isActive(); }
+    // Where the boxes of the last count are drawn, in the dialog's coordinates.
+    MandatoryBoxLayout boxLayout() const;
+
+    // One tick of timer 8001.
+    void refresh();
+
+    void setVisible(bool visible) override;
+    // OK: validates first, and closes only a choice that passes.
+    void accept() override;
+
+private:
+    void connectControls();
+    void restoreTemplateControls();
+    void runOpeningSteps();
+
+    void onLk1Chosen();
+    void onLk2Chosen();
+    void onExamSubjectChosen(int listId);
+    void onListOpened(DropDownList* list);
+    void onListClosed(DropDownList* list);
+    void onListActivated(DropDownList* list);
+    void onListDone(DropDownList* list);
+    void onArtPf5(ArtPf5 kind);
+    void onPhysik(bool physik);
+    void onReligion();
+    void onEthik();
+    void onFranzBelegt();
+    void onFranzFreiwillig();
+    void onInfo();
+
+    void readControls();
+    void writeControls();
+    void focusThroughExamLists();
+    void restartRefresh();
+    void setDenomination(bool taken, int otherId, bool& other);
+    QRect countFrame() const;
+
+    DialogTemplate m_template;
+    KurswahlExchange m_exchange;
+    QTimer m_refreshTimer{this};
+
+    Kurswahl m_wahl;
+    std::string m_letzterLk1;
+    std::string m_letzterLk2;
+    bool m_aktualisieren = false;
+    bool m_opensOnSheet = false;
+    PflichtHalbjahre m_pflicht;
+    BoxGeometry m_geometry;
+    // The list whose popup is open; a choice made in a closed list is handled at once.
+    DropDownList* m_openList = nullptr;
+};
