@@ -3,6 +3,7 @@
 #include "KurswahlFixtures.h"
 #include "SheetFixtures.h"
 
+#include "Commands.h"
 #include "CourseSelectionCommand.h"
 #include "DropDownList.h"
 #include "FormControls.h"
@@ -161,6 +162,21 @@ void CourseSelectionTest::freshFormToPassedAbitur()
     QCOMPARE(fieldText(form::kTotalField), QStringLiteral("600"));
     QCOMPARE(fieldText(form::kGradeField), QStringLiteral("2.30"));
     QVERIFY(control<ListBox>(form::kMessageList)->entries().isEmpty());
+    QVERIFY(view()->sheet().rows == passingSheet().rows);
+
+    // Saved, a new student started, and the file opened again: the same verdict.
+    const QString path = testFolder() + QStringLiteral("/abiturient.zsn");
+    fileDialogs().setNextFileName(path);
+    QVERIFY(triggerCommand(command::kFileSave));
+    QVERIFY(triggerCommand(command::kFileNew));
+    QCOMPARE(view()->sheet().row(0).code(), std::string("NB"));
+    fileDialogs().setNextFileName(path);
+    QVERIFY(triggerCommand(command::kFileOpen));
+    QCOMPARE(messageBoxes().count(), 0);
+    tick();
+    QCOMPARE(fieldText(form::kResultText), QStringLiteral("Das Abitur ist bestanden!"));
+    QCOMPARE(fieldText(form::kTotalField), QStringLiteral("600"));
+    QCOMPARE(fieldText(form::kGradeField), QStringLiteral("2.30"));
     QVERIFY(view()->sheet().rows == passingSheet().rows);
 }
 
