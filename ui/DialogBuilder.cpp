@@ -67,112 +67,112 @@ ControlMap DialogBuilder::build(const DialogTemplate& dialog, QWidget* page)
     page->setFixedSize(units.toPixels(dialog.size));
     DialogBuilder builder(units, page);
     ControlMap controls;
-    for (const ControlSpec& spec : dialog.controls) {
-        QWidget* widget = builder.create(spec);
-        builder.place(widget, spec);
-        widget->setHidden(spec.has(Hidden));
-        widget->setEnabled(!spec.has(Disabled));
-        if (spec.id != -1)
-            controls.add(spec.id, widget);
+    for (const ControlSpec& item : dialog.controls) {
+        QWidget* widget = builder.create(item);
+        builder.place(widget, item);
+        widget->setHidden(item.has(Hidden));
+        widget->setEnabled(!item.has(Disabled));
+        if (item.id != -1)
+            controls.add(item.id, widget);
     }
     return controls;
 }
 
 DialogBuilder::DialogBuilder(const DialogUnits& units, QWidget* page) : m_units(units), m_page(page) {}
 
-QWidget* DialogBuilder::create(const ControlSpec& spec)
+QWidget* DialogBuilder::create(const ControlSpec& item)
 {
-    if (spec.kind != ControlKind::RadioButton)
+    if (item.kind != ControlKind::RadioButton)
         m_radioGroup = nullptr;
-    switch (spec.kind) {
+    switch (item.kind) {
     case ControlKind::LeftText:
     case ControlKind::CenteredText:
     case ControlKind::RightText:
-        return createLabel(spec);
+        return createLabel(item);
     case ControlKind::Edit:
-        return createEdit(spec);
+        return createEdit(item);
     case ControlKind::Button:
     case ControlKind::DefaultButton:
-        return createButton(spec);
+        return createButton(item);
     case ControlKind::GroupBox:
-        return new QGroupBox(spec.text, m_page);
+        return new QGroupBox(item.text, m_page);
     case ControlKind::CheckBox:
-        return new QCheckBox(spec.text, m_page);
+        return new QCheckBox(item.text, m_page);
     case ControlKind::RadioButton:
-        return createRadioButton(spec);
+        return createRadioButton(item);
     case ControlKind::DropDownList:
-        return createDropDownList(spec);
+        return createDropDownList(item);
     case ControlKind::ListBox:
-        return createListBox(spec);
+        return createListBox(item);
     case ControlKind::Icon:
         return createIcon();
     }
     return nullptr;
 }
 
-QWidget* DialogBuilder::createLabel(const ControlSpec& spec)
+QWidget* DialogBuilder::createLabel(const ControlSpec& item)
 {
     auto* label = new QLabel(m_page);
     label->setTextFormat(Qt::PlainText);
-    label->setText(spec.text);
-    label->setAlignment(labelAlignment(spec.kind));
-    label->setWordWrap(spec.rect.width() > 0);
-    if (spec.has(Border))
+    label->setText(item.text);
+    label->setAlignment(labelAlignment(item.kind));
+    label->setWordWrap(item.rect.width() > 0);
+    if (item.has(Border))
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return label;
 }
 
-QWidget* DialogBuilder::createEdit(const ControlSpec& spec)
+QWidget* DialogBuilder::createEdit(const ControlSpec& item)
 {
-    if (spec.has(MultiLine)) {
-        auto* edit = new QPlainTextEdit(spec.text, m_page);
-        edit->setReadOnly(spec.has(ReadOnly));
+    if (item.has(MultiLine)) {
+        auto* edit = new QPlainTextEdit(item.text, m_page);
+        edit->setReadOnly(item.has(ReadOnly));
         edit->setTabChangesFocus(true);
-        edit->setVerticalScrollBarPolicy(spec.has(VScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy(item.has(VScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         return edit;
     }
-    auto* edit = new QLineEdit(spec.text, m_page);
-    edit->setReadOnly(spec.has(ReadOnly));
-    if (spec.has(Password))
+    auto* edit = new QLineEdit(item.text, m_page);
+    edit->setReadOnly(item.has(ReadOnly));
+    if (item.has(Password))
         edit->setEchoMode(QLineEdit::Password);
-    if (spec.has(Center))
+    if (item.has(Center))
         edit->setAlignment(Qt::AlignCenter);
-    if (spec.has(Number))
+    if (item.has(Number))
         DigitKeyFilter::installOn(edit);
     return edit;
 }
 
-QWidget* DialogBuilder::createButton(const ControlSpec& spec)
+QWidget* DialogBuilder::createButton(const ControlSpec& item)
 {
-    auto* button = new QPushButton(spec.has(Bitmap) ? QString() : spec.text, m_page);
-    if (spec.kind == ControlKind::DefaultButton)
+    auto* button = new QPushButton(item.has(Bitmap) ? QString() : item.text, m_page);
+    if (item.kind == ControlKind::DefaultButton)
         button->setDefault(true);
     return button;
 }
 
-QWidget* DialogBuilder::createRadioButton(const ControlSpec& spec)
+QWidget* DialogBuilder::createRadioButton(const ControlSpec& item)
 {
-    auto* button = new QRadioButton(spec.text, m_page);
-    if (m_radioGroup == nullptr || spec.has(Group))
+    auto* button = new QRadioButton(item.text, m_page);
+    if (m_radioGroup == nullptr || item.has(Group))
         m_radioGroup = new QButtonGroup(m_page);
     m_radioGroup->addButton(button);
     return button;
 }
 
-QWidget* DialogBuilder::createDropDownList(const ControlSpec& spec)
+QWidget* DialogBuilder::createDropDownList(const ControlSpec& item)
 {
-    auto* list = new DropDownList(spec.has(Sort), m_page);
-    for (const QString& entry : spec.entries())
+    auto* list = new DropDownList(item.has(Sort), m_page);
+    for (const QString& entry : item.entries())
         list->addEntry(entry);
     return list;
 }
 
-QWidget* DialogBuilder::createListBox(const ControlSpec& spec)
+QWidget* DialogBuilder::createListBox(const ControlSpec& item)
 {
-    auto* list = new ListBox(spec.has(Sort), m_page);
-    for (const QString& entry : spec.entries())
+    auto* list = new ListBox(item.has(Sort), m_page);
+    for (const QString& entry : item.entries())
         list->addEntry(entry);
-    if (!spec.has(VScroll))
+    if (!item.has(VScroll))
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
 }
@@ -184,15 +184,15 @@ QWidget* DialogBuilder::createIcon()
     return label;
 }
 
-void DialogBuilder::place(QWidget* widget, const ControlSpec& spec) const
+void DialogBuilder::place(QWidget* widget, const ControlSpec& item) const
 {
-    QRect rect = m_units.toPixels(spec.rect);
-    if (spec.rect.width() == 0 || spec.rect.height() == 0) {
+    QRect rect = m_units.toPixels(item.rect);
+    if (item.rect.width() == 0 || item.rect.height() == 0) {
         widget->adjustSize();
         rect.setSize(widget->sizeHint());
     }
     // A template gives a drop-down list the height of its open list; closed it takes one line.
-    if (spec.kind == ControlKind::DropDownList)
+    if (item.kind == ControlKind::DropDownList)
         rect.setHeight(widget->sizeHint().height());
     widget->setGeometry(rect);
 }

@@ -27,15 +27,15 @@ public:
 private:
     DialogBuilder(const DialogUnits& units, QWidget* page);
 
-    QWidget* create(const ControlSpec& spec);
-    QWidget* createLabel(const ControlSpec& spec);
-    QWidget* createEdit(const ControlSpec& spec);
-    QWidget* createButton(const ControlSpec& spec);
-    QWidget* createRadioButton(const ControlSpec& spec);
-    QWidget* createDropDownList(const ControlSpec& spec);
-    QWidget* createListBox(const ControlSpec& spec);
+    QWidget* create(const ControlSpec& item);
+    QWidget* createLabel(const ControlSpec& item);
+    QWidget* createEdit(const ControlSpec& item);
+    QWidget* createButton(const ControlSpec& item);
+    QWidget* createRadioButton(const ControlSpec& item);
+    QWidget* createDropDownList(const ControlSpec& item);
+    QWidget* createListBox(const ControlSpec& item);
     QWidget* createIcon();
-    void place(QWidget* widget, const ControlSpec& spec) const;
+    void place(QWidget* widget, const ControlSpec& item) const;
 
     const DialogUnits& m_units;
     QWidget* m_page;

@@ -108,20 +108,20 @@ void Pruefungsfachwaehlen::setVisible(bool visible)
 // opening shows through.
 void Pruefungsfachwaehlen::restoreTemplateControls()
 {
-    for (const ControlSpec& spec : m_template.controls) {
-        if (spec.id == -1)
+    for (const ControlSpec& item : m_template.controls) {
+        if (item.id == -1)
             continue;
-        QWidget* widget = control(spec.id);
-        widget->setHidden(spec.has(Hidden));
-        widget->setEnabled(!spec.has(Disabled));
+        QWidget* widget = control(item.id);
+        widget->setHidden(item.has(Hidden));
+        widget->setEnabled(!item.has(Disabled));
         if (auto* list = qobject_cast<DropDownList*>(widget)) {
             list->clear();
-            for (const QString& entry : spec.entries())
+            for (const QString& entry : item.entries())
                 list->addEntry(entry);
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget); button != nullptr && button->isCheckable()) {
             untick(button);
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            label->setText(spec.text);
+            label->setText(item.text);
         }
     }
 }
