@@ -5,7 +5,7 @@
 #include "ExternalDocuments.h"
 #include "FormControls.h"
 #include "MainFrame.h"
-#include "MessageBoxService.h"
+#include "ServiceMessageBox.h"
 #include "Settings.h"
 #include "ZensioDoc.h"
 #include "ZensioView.h"
@@ -14,28 +14,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPushButton>
-
-namespace
-{
-
-MessageIcon toMessageIcon(QMessageBox::Icon icon)
-{
-    switch (icon) {
-    case QMessageBox::Information:
-        return MessageIcon::Information;
-    case QMessageBox::Warning:
-        return MessageIcon::Warning;
-    case QMessageBox::Critical:
-        return MessageIcon::Error;
-    case QMessageBox::Question:
-        return MessageIcon::Question;
-    case QMessageBox::NoIcon:
-        break;
-    }
-    return MessageIcon::None;
-}
-
-} // namespace
 
 CZensioApp::CZensioApp(QObject* parent) : QObject(parent) {}
 
@@ -95,5 +73,5 @@ void CZensioApp::showAbout()
 void CZensioApp::openManual()
 {
     if (const auto message = ExternalDocuments::open(ExternalDocuments::Document::Handbuch))
-        showMessageBox(m_frame.get(), message->text, message->caption, toMessageIcon(message->icon));
+        showServiceMessage(m_frame.get(), *message);
 }
