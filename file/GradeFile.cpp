@@ -2,6 +2,7 @@
 
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
+#include "KurswahlUebernehmen.h"
 #include "RetiredCourses.h"
 #include "SheetReset.h"
 #include "SubjectCodes.h"
@@ -73,16 +74,9 @@ void loadFields(ArchiveReader& reader, CNotenblatt& sheet)
 void applyFifthExamForm(CNotenblatt& sheet)
 {
     CFach& fifth = sheet.row(kFifthExamRow);
-    const std::string& form = fifth.examForm();
-    if (form == examform::kBLL)
-        sheet.fifthExamLabel = "(BLL)";
-    else if (form == examform::kOral)
-        sheet.fifthExamLabel = "(mdl)";
-    else if (form == examform::kPresentation)
-        sheet.fifthExamLabel = "(präsi)";
-
+    updateFifthExamLabel(sheet);
     const bool repeatsLk = fifth.code() == sheet.row(0).code() || fifth.code() == sheet.row(1).code();
-    if (form == examform::kBLL && repeatsLk) {
+    if (fifth.examForm() == examform::kBLL && repeatsLk) {
         fifth.cell(0).setMandatory(0);
         fifth.setAllCounted(0);
     }
