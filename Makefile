@@ -1,7 +1,8 @@
 # `make run` installs the missing Debian packages, builds, and opens the window with an example
-# grade file; without a display it says so and prints that file's evaluation instead. `make test` builds and runs every test: the default build, the core and file tests
-# once more under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzz run of the
-# grade-file reader when clang is present.
+# grade file; without a display it says so and prints that file's evaluation instead.
+# `make test` builds and runs every test: the default build, the core and file tests once more
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzz run of the grade-file
+# reader when clang is present.
 
 .PHONY: deps configure build run test test-default test-sanitize test-fuzz clean
 
