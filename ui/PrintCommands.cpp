@@ -41,10 +41,11 @@ QPrinter& PrintCommands::printer()
 
 void PrintCommands::print()
 {
+    // The job's name also gives the dialog's suggested name when printing to a file.
+    printer().setDocName(m_document.title());
     QPrintDialog dialog(&printer(), &m_owner);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    printer().setDocName(m_document.title());
     showOutcome(reportJob().print(printer()));
 }
 
