@@ -13,6 +13,12 @@ public:
         Window,
         // Evaluate grade files without a window.
         Evaluate,
+        // Write the report of one grade file as a PDF, without a window.
+        Pdf,
+        // Print the report of one grade file on the default printer, without a window.
+        Print,
+        // Read a new admission password from standard input.
+        SetAdmissionPassword,
         Help,
         Version,
         // The arguments make no sense; error() says why.
@@ -26,13 +32,17 @@ public:
     Mode mode() const { return m_mode; }
     bool json() const { return m_json; }
     const std::vector<std::string>& files() const { return m_files; }
+    // The PDF file that --pdf writes.
+    const std::string& pdfFile() const { return m_pdfFile; }
     const std::string& error() const { return m_error; }
 
 private:
     CommandLine& refuse(std::string error);
+    CommandLine& decideMode(int commands, bool evaluate, bool pdf, bool print, bool setPassword);
 
     Mode m_mode = Mode::Window;
     bool m_json = false;
     std::vector<std::string> m_files;
+    std::string m_pdfFile;
     std::string m_error;
 };

@@ -45,34 +45,18 @@ std::string formatGrade(float grade)
     return text;
 }
 
-} // namespace
-
-GradeFileEvaluation evaluateGradeFile(const std::string& path)
-{
-    const std::optional<std::string> bytes = readWholeFile(path);
-    if (!bytes) {
-        GradeFileEvaluation evaluation;
-        evaluation.file = path;
-        evaluation.error = kOpenFailedText;
-        return evaluation;
-    }
-    return evaluateGradeFileBytes(path, *bytes);
-}
-
-GradeFileEvaluation evaluateGradeFileBytes(const std::string& path, std::string_view bytes)
+GradeFileEvaluation evaluated(const std::string& path, LoadedGradeFile loaded)
 {
     GradeFileEvaluation evaluation;
     evaluation.file = path;
-    CNotenblatt sheet;
-    resetSheet(sheet);
-    GradeFileLoad load = loadGradeFile(bytes, sheet);
-    if (!load.ok) {
-        evaluation.error = load.error;
+    if (!loaded.ok) {
+        evaluation.error = std::move(loaded.error);
         return evaluation;
     }
 
+    const CNotenblatt& sheet = loaded.sheet;
     evaluation.ok = true;
-    evaluation.notices = std::move(load.notices);
+    evaluation.notices = std::move(loaded.notices);
     evaluation.studentName = sheet.studentName;
     evaluation.className = sheet.className;
     Verdict verdict = evaluateSheet(sheet);
@@ -88,4 +72,38 @@ GradeFileEvaluation evaluateGradeFileBytes(const std::string& path, std::string_
     evaluation.resultText = verdict.passed ? kPassedText : kFailedText;
     evaluation.messages = std::move(verdict.messages);
     return evaluation;
+}
+
+} // namespace
+
+LoadedGradeFile loadFreshGradeFile(const std::string& path)
+{
+    const std::optional<std::string> bytes = readWholeFile(path);
+    if (!bytes) {
+        LoadedGradeFile loaded;
+        loaded.error = kOpenFailedText;
+        return loaded;
+    }
+    return loadFreshGradeFileBytes(*bytes);
+}
+
+LoadedGradeFile loadFreshGradeFileBytes(std::string_view bytes)
+{
+    LoadedGradeFile loaded;
+    resetSheet(loaded.sheet);
+    GradeFileLoad load = loadGradeFile(bytes, loaded.sheet);
+    loaded.ok = load.ok;
+    loaded.error = std::move(load.error);
+    loaded.notices = std::move(load.notices);
+    return loaded;
+}
+
+GradeFileEvaluation evaluateGradeFile(const std::string& path)
+{
+    return evaluated(path, loadFreshGradeFile(path));
+}
+
+GradeFileEvaluation evaluateGradeFileBytes(const std::string& path, std::string_view bytes)
+{
+    return evaluated(path, loadFreshGradeFileBytes(bytes));
 }

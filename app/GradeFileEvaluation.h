@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Evaluation.h"
+#include "Notenblatt.h"
 
 #include <array>
 #include <string>
@@ -31,6 +32,19 @@ struct GradeFileEvaluation {
     // As the form's sorted list shows them: underscores removed, duplicates kept.
     std::vector<std::string> messages;
 };
+
+// A grade file loaded into a fresh, reset sheet exactly as the window loads it, before any
+// evaluation; what --evaluate evaluates and what --pdf and --print report.
+struct LoadedGradeFile {
+    bool ok = false;
+    // The message the window would show when the file cannot be read.
+    std::string error;
+    std::vector<std::string> notices;
+    CNotenblatt sheet;
+};
+
+LoadedGradeFile loadFreshGradeFile(const std::string& path);
+LoadedGradeFile loadFreshGradeFileBytes(std::string_view bytes);
 
 GradeFileEvaluation evaluateGradeFile(const std::string& path);
 GradeFileEvaluation evaluateGradeFileBytes(const std::string& path, std::string_view bytes);

@@ -24,9 +24,12 @@ int runHeadlessCommand(const CommandLine& commandLine, std::ostream& out, std::o
         err << "zensio: " << commandLine.error() << "\n\n" << CommandLine::usage();
         return kUsageErrorStatus;
     case CommandLine::Mode::Window:
+    case CommandLine::Mode::Pdf:
+    case CommandLine::Mode::Print:
+    case CommandLine::Mode::SetAdmissionPassword:
         break;
     }
-    err << "zensio: ohne --evaluate wird das Fenster geöffnet, das dieser Build nicht enthält\n\n"
-        << CommandLine::usage();
+    // These modes need Qt, which this library leaves out; main starts them.
+    err << "zensio: dieser Aufruf braucht Qt und wird hier nicht ausgeführt\n\n" << CommandLine::usage();
     return kUsageErrorStatus;
 }

@@ -1,5 +1,8 @@
 #include "CommandLine.h"
 #include "HeadlessCommands.h"
+#include "HeadlessGuiApplication.h"
+#include "ReportCommands.h"
+#include "SetAdmissionPasswordCommand.h"
 #include "WindowStartup.h"
 
 #include <iostream>
@@ -11,7 +14,24 @@ int main(int argc, char** argv)
     // The mode is decided from the arguments before anything exists that could need a display,
     // so the headless commands run without an X server.
     const CommandLine commandLine = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
-    if (commandLine.mode() == CommandLine::Mode::Window)
+    switch (commandLine.mode()) {
+    case CommandLine::Mode::Window:
         return runWindow(argc, argv, commandLine.files());
+    case CommandLine::Mode::Pdf: {
+        const HeadlessGuiApplication application;
+        return runPdfCommand(commandLine.pdfFile(), commandLine.files().front(), std::cerr);
+    }
+    case CommandLine::Mode::Print: {
+        const HeadlessGuiApplication application;
+        return runPrintCommand(commandLine.files().front(), std::cerr);
+    }
+    case CommandLine::Mode::SetAdmissionPassword:
+        return runSetAdmissionPassword();
+    case CommandLine::Mode::Evaluate:
+    case CommandLine::Mode::Help:
+    case CommandLine::Mode::Version:
+    case CommandLine::Mode::UsageError:
+        break;
+    }
     return runHeadlessCommand(commandLine, std::cout, std::cerr);
 }

@@ -13,6 +13,7 @@ namespace
 constexpr int kRuleGap = 30;
 constexpr int kBandGap = 60;
 constexpr int kTabCharacters = 8;
+constexpr int kTitleGapCharacters = 2;
 
 QString fromUtf8(const std::string& text)
 {
@@ -45,9 +46,17 @@ void CReportPainter::paint(const ReportPage& page, const QRect& printable, const
 
 void CReportPainter::PrintPageHeader(Area& area, const ReportPage& page)
 {
+    const QString title = fromUtf8(page.title);
     const QString name = fromUtf8(page.studentName);
-    drawTopLeft(area.left + kHeaderNameRight - m_metrics.horizontalAdvance(name), area.top, name);
-    drawTopLeft(area.left, area.top, fromUtf8(page.title));
+    // The name's right end stands at a fixed device position, which on a fine device (1200 dpi)
+    // lies close to the left edge; a long title would then be overprinted, so the name keeps a
+    // gap of two characters after the title instead.
+    int nameLeft = area.left + kHeaderNameRight - m_metrics.horizontalAdvance(name);
+    if (!title.isEmpty())
+        nameLeft = std::max(nameLeft, area.left + m_metrics.horizontalAdvance(title) +
+                                          kTitleGapCharacters * m_metrics.averageCharWidth());
+    drawTopLeft(nameLeft, area.top, name);
+    drawTopLeft(area.left, area.top, title);
     const int h = m_metrics.height();
     drawRule(area, area.top + h + kRuleGap);
     area.top += h + kBandGap;

@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "MainMenu.h"
 #include "MessageBoxService.h"
+#include "PrintCommands.h"
 #include "SimplifiedEntryCommand.h"
 #include "ZensioDoc.h"
 #include "ZensioView.h"
@@ -32,7 +33,8 @@ constexpr int kAllPoints = 5;
 } // namespace
 
 CMainFrame::CMainFrame(QWidget* parent)
-    : QMainWindow(parent), m_view(new CZensioView(this)), m_document(new CZensioDoc(*m_view, this))
+    : QMainWindow(parent), m_view(new CZensioView(this)), m_document(new CZensioDoc(*m_view, this)),
+      m_printing(std::make_unique<PrintCommands>(*this, *m_view, *m_document))
 {
     setObjectName(QStringLiteral("mainFrame"));
     setCentralWidget(m_view);
@@ -166,6 +168,11 @@ void CMainFrame::createStatusBar()
     toggle->setChecked(true);
 }
 
+QPrinter& CMainFrame::printer()
+{
+    return m_printing->printer();
+}
+
 void CMainFrame::setCommandHandler(int command, std::function<void()> handler)
 {
     QAction* target = m_actions.value(command);
@@ -186,6 +193,9 @@ void CMainFrame::connectCommands()
     for (QAction* recent : m_recentFileActions)
         connect(recent, &QAction::triggered, this,
                 [this, recent] { m_document->openRecentFile(recent->data().toString()); });
+    setCommandHandler(command::kFilePrint, [this] { m_printing->print(); });
+    setCommandHandler(command::kFilePrintPreview, [this] { m_printing->preview(); });
+    setCommandHandler(command::kFilePrintSetup, [this] { m_printing->pageSetup(); });
     setCommandHandler(command::kAppExit, [this] { close(); });
     setCommandHandler(command::kViewToolBar, [this] {
         m_toolBar->setHidden(!m_toolBar->isHidden());

@@ -4,9 +4,12 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class CZensioDoc;
 class CZensioView;
+class PrintCommands;
+class QPrinter;
 class QToolBar;
 
 // The main window: menu, accelerators, tool bar and status bar around the grade form, and the
@@ -22,6 +25,8 @@ public:
     CZensioView* view() const { return m_view; }
     CZensioDoc* document() const { return m_document; }
     QToolBar* toolBar() const { return m_toolBar; }
+    // The one printer of print, preview and printer set-up.
+    QPrinter& printer();
 
     // The action of a command number, or nullptr.
     QAction* action(int command) const { return m_actions.value(command); }
@@ -54,4 +59,5 @@ private:
     QToolBar* m_toolBar = nullptr;
     QHash<int, QAction*> m_actions;
     QHash<int, QMetaObject::Connection> m_handlers;
+    std::unique_ptr<PrintCommands> m_printing;
 };

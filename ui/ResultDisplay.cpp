@@ -94,7 +94,24 @@ void ResultDisplay::showTotalAndGrade(const CNotenblatt& sheet)
     showGkBlockSum(sheet);
     const int total = totalPoints(sheet);
     setNumber(form::kTotalField, total);
-    setField(form::kGradeField, QString::asprintf("%.2f", static_cast<double>(averageGrade(total))));
+    showGrade(averageGrade(total));
+}
+
+void ResultDisplay::showReportFigures(const ReportFigures& figures)
+{
+    for (int i = 1; i <= CNotenblatt::kExamSubjects; ++i)
+        setNumber(form::weightedExamFieldId(i), figures.weightedExam.at(static_cast<std::size_t>(i - 1)));
+    setNumber(form::kExamBlockField, figures.examBlock);
+    for (std::size_t i = 0; i < figures.lk.size(); ++i)
+        setNumber(form::kFirstLkBlockField + static_cast<int>(i), figures.lk[i]);
+    setNumber(form::kGkSumField, figures.gkSum);
+    setNumber(form::kTotalField, figures.total);
+    showGrade(figures.grade);
+}
+
+void ResultDisplay::showGrade(float grade)
+{
+    setField(form::kGradeField, QString::asprintf("%.2f", static_cast<double>(grade)));
 }
 
 void ResultDisplay::clearTotalAndGrade()

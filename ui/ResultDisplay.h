@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Evaluation.h"
+#include "ReportFigures.h"
 
 #include <QHash>
 #include <QPalette>
@@ -29,10 +30,13 @@ public:
     // The total and the average grade of a passed sheet, after the three blocks.
     void showTotalAndGrade(const CNotenblatt& sheet);
     void clearTotalAndGrade();
+    // The values a report computed, whatever the verdict: 1002 to 1015, 1017 and 1018.
+    void showReportFigures(const ReportFigures& figures);
     // Empties the fields 1002 to 1018.
     void clear();
 
 private:
+    void showGrade(float grade);
     void applyColour(int id, QWidget* widget, QPalette::ColorRole role, const QString& text);
 
     QHash<int, QLineEdit*> m_fields;

@@ -7,6 +7,7 @@
 #include "ExamAdmission.h"
 #include "FormControls.h"
 #include "ListBox.h"
+#include "LogoPicture.h"
 #include "MessageBoxService.h"
 #include "WheelBlocker.h"
 
@@ -18,6 +19,7 @@
 #include "SubjectCodes.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QPushButton>
 
 namespace
@@ -101,7 +103,7 @@ void CZensioView::showLogo()
 {
     m_logoPending = false;
     auto* button = control<QPushButton>(form::kLogoButton);
-    const QPixmap logo(QStringLiteral(":/images/logo.png"));
+    const QPixmap logo = QPixmap::fromImage(logoPicture());
     if (button == nullptr || logo.isNull())
         return;
     const QSize size(150, 70);
@@ -226,6 +228,14 @@ void CZensioView::setAttestItems(AttestChange change)
 void CZensioView::startEvaluation()
 {
     m_evaluationTimer->start();
+}
+
+CReportJob CZensioView::reportJob(const QString& title)
+{
+    exchange(Direction::FromControls);
+    CReportJob job(m_sheet, title, QDate::currentDate(), logoPicture());
+    m_results.showReportFigures(job.figures());
+    return job;
 }
 
 void CZensioView::showLoadedSheet()

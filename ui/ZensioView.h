@@ -3,6 +3,7 @@
 #include "ControlMap.h"
 #include "FormExchange.h"
 #include "Notenblatt.h"
+#include "ReportJob.h"
 #include "ResultDisplay.h"
 #include "RuleMessages.h"
 #include "SheetView.h"
@@ -69,6 +70,12 @@ public:
     bool isEvaluating() const { return m_evaluationTimer->isActive(); }
     // One tick of the evaluation cycle.
     void evaluate();
+
+    // A print, preview or PDF job of the form as it stands: the entries are taken into the
+    // sheet, and the values the report computes are written into the result fields 1002 to 1015,
+    // 1017 and 1018, also for a sheet that has not passed; the next tick sets them by the verdict
+    // again. title is the document's title.
+    CReportJob reportJob(const QString& title);
 
     // What a load does to the form once the sheet holds the file: "Attest" items moved to the
     // Sport row, the grid in selection mode, the evaluation started, the sheet shown.

@@ -19,6 +19,7 @@ TEST(CommandLineTest, DecidesTheModeFromTheArguments)
         Mode mode;
         bool json;
         std::vector<std::string> files;
+        std::string pdf = {};
     } cases[] = {
         {{}, Mode::Window, false, {}},
         {{"a.zsn"}, Mode::Window, false, {"a.zsn"}},
@@ -34,6 +35,24 @@ TEST(CommandLineTest, DecidesTheModeFromTheArguments)
         {{"--json", "a.zsn"}, Mode::UsageError, true, {"a.zsn"}},
         {{"--bogus"}, Mode::UsageError, false, {}},
         {{"a.zsn", "b.zsn"}, Mode::UsageError, false, {"a.zsn", "b.zsn"}},
+        {{"--pdf", "out.pdf", "a.zsn"}, Mode::Pdf, false, {"a.zsn"}, "out.pdf"},
+        {{"a.zsn", "--pdf", "out.pdf"}, Mode::Pdf, false, {"a.zsn"}, "out.pdf"},
+        {{"--pdf", "out.pdf", "--", "-a.zsn"}, Mode::Pdf, false, {"-a.zsn"}, "out.pdf"},
+        {{"--pdf", "a.zsn"}, Mode::UsageError, false, {}},
+        {{"--pdf"}, Mode::UsageError, false, {}},
+        {{"--pdf", "--print", "a.zsn"}, Mode::UsageError, false, {}},
+        {{"--pdf", "-", "a.zsn"}, Mode::UsageError, false, {}},
+        {{"--pdf", "out.pdf", "a.zsn", "b.zsn"}, Mode::UsageError, false, {}},
+        {{"--pdf", "x.pdf", "--pdf", "y.pdf", "a.zsn"}, Mode::UsageError, false, {}},
+        {{"--pdf", "out.pdf", "--json", "a.zsn"}, Mode::UsageError, false, {}},
+        {{"--print", "a.zsn"}, Mode::Print, false, {"a.zsn"}},
+        {{"--print"}, Mode::UsageError, false, {}},
+        {{"--print", "a.zsn", "b.zsn"}, Mode::UsageError, false, {}},
+        {{"--print", "--evaluate", "a.zsn"}, Mode::UsageError, false, {}},
+        {{"--set-admission-password"}, Mode::SetAdmissionPassword, false, {}},
+        {{"--set-admission-password", "a.zsn"}, Mode::UsageError, false, {}},
+        {{"--set-admission-password", "--evaluate", "a.zsn"}, Mode::UsageError, false, {}},
+        {{"--set-admission-password", "--json"}, Mode::UsageError, false, {}},
     };
     for (const auto& c : cases) {
         std::string joined;
@@ -48,7 +67,17 @@ TEST(CommandLineTest, DecidesTheModeFromTheArguments)
         }
         EXPECT_EQ(commandLine.json(), c.json);
         EXPECT_EQ(commandLine.files(), c.files);
+        EXPECT_EQ(commandLine.pdfFile(), c.pdf);
     }
+}
+
+TEST(CommandLineTest, UsageNamesEverySwitch)
+{
+    const std::string usage = CommandLine::usage();
+    for (const char* line :
+         {"zensio [DATEI]", "zensio --evaluate [--json] DATEI...", "zensio --pdf AUSGABE.pdf DATEI",
+          "zensio --print DATEI", "zensio --set-admission-password", "zensio --help", "zensio --version"})
+        EXPECT_NE(usage.find(line), std::string::npos) << line;
 }
 
 TEST(CommandLineTest, ExitStatusOfTheHeadlessModes)
@@ -62,6 +91,9 @@ TEST(CommandLineTest, ExitStatusOfTheHeadlessModes)
         {{"--version"}, 0, true},
         {{"--evaluate"}, 2, false},
         {{"--frobnicate"}, 2, false},
+        {{"--pdf", "a.zsn"}, 2, false},
+        {{"--print"}, 2, false},
+        {{"--set-admission-password", "a.zsn"}, 2, false},
         {{"--evaluate", "/nonexistent/x.zsn"}, 1, true},
     };
     for (const auto& c : cases) {

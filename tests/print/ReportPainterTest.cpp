@@ -39,13 +39,13 @@ CNotenblatt namedSheet()
 // drawingHeight between the header and footer bands.
 struct Recording {
     Recording(int drawingHeight, const QImage& logo = testLogo(), const CNotenblatt& sheet = namedSheet(),
-              QPoint offset = QPoint())
+              QPoint offset = QPoint(), const QString& title = QStringLiteral("Muster.zsn"))
         : metrics(reportPrintFont(), &probe),
           printable(offset, QSize(5000, drawingHeight + 2 * (metrics.height() + 60))),
           device(QSize(printable.right() + 1, printable.bottom() + 1))
     {
         QPainter painter(&device);
-        CReportJob(sheet, QStringLiteral("Muster.zsn"), kPrintDate, logo).paint(painter, printable);
+        CReportJob(sheet, title, kPrintDate, logo).paint(painter, printable);
     }
 
     const RecordingPaintEngine& record() const { return device.record(); }
@@ -89,6 +89,7 @@ private slots:
     void factorFollowsDrawingHeight_data();
     void factorFollowsDrawingHeight();
     void headerAndFooterBands();
+    void nameMakesWayForALongTitle();
     void tabsAdvanceToMultiplesOfEightAverageWidths();
     void logoIsClippedToThePictureAndStretched_data();
     void logoIsClippedToThePictureAndStretched();
@@ -165,6 +166,22 @@ void ReportPainterTest::headerAndFooterBands()
 
     const QList<int> rules = page.ruleYs();
     QCOMPARE(rules.mid(0, 2), (QList<int>{fm.height() + 30, height - fm.height() - 30}));
+}
+
+void ReportPainterTest::nameMakesWayForALongTitle()
+{
+    const QString title = QStringLiteral("Abiturjahrgang 2026, Klasse FOS 13a - Max Muster.zsn");
+    const Recording page(6000, testLogo(), namedSheet(), QPoint(), title);
+    const QFontMetrics& fm = page.metrics;
+    QVERIFY(fm.horizontalAdvance(title) + fm.horizontalAdvance(QStringLiteral("Max Muster")) > kHeaderNameRight);
+
+    const auto name = page.find(QStringLiteral("Max Muster"));
+    QVERIFY(name);
+    QCOMPARE(page.top(*name), 0);
+    QCOMPARE(qRound(name->baseline.x()), fm.horizontalAdvance(title) + 2 * fm.averageCharWidth());
+    const auto shown = page.find(title);
+    QVERIFY(shown);
+    QCOMPARE(qRound(shown->baseline.x()), 0);
 }
 
 void ReportPainterTest::tabsAdvanceToMultiplesOfEightAverageWidths()

@@ -1,0 +1,8 @@
+#include "LogoPicture.h"
+
+#include <QString>
+
+QImage logoPicture()
+{
+    return QImage(QStringLiteral(":/images/logo.png"));
+}

@@ -1,0 +1,88 @@
+#include "PrintCommands.h"
+
+#include "MessageBoxService.h"
+#include "ZensioDoc.h"
+#include "ZensioView.h"
+
+#include <QPageSetupDialog>
+#include <QPaintEngine>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace
+{
+
+const QString kPrintFailedText = QStringLiteral("Der Druckvorgang konnte nicht gestartet werden.");
+
+// The preview draws through a recording engine of its own; its print button hands over the
+// real printer instead.
+bool isPreviewDevice(QPrinter& printer)
+{
+    const QPaintEngine* engine = printer.paintEngine();
+    return engine != nullptr && engine->type() == QPaintEngine::Picture;
+}
+
+} // namespace
+
+PrintCommands::PrintCommands(QWidget& owner, CZensioView& view, CZensioDoc& document)
+    : m_owner(owner), m_view(view), m_document(document)
+{
+}
+
+PrintCommands::~PrintCommands() = default;
+
+QPrinter& PrintCommands::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+void PrintCommands::print()
+{
+    // The job's name also gives the dialog's suggested name when printing to a file.
+    printer().setDocName(m_document.title());
+    QPrintDialog dialog(&printer(), &m_owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    showOutcome(reportJob().print(printer()));
+}
+
+void PrintCommands::preview()
+{
+    printer().setDocName(m_document.title());
+    QPrintPreviewDialog dialog(&printer(), &m_owner);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [this](QPrinter* target) { paintRequested(target); });
+    dialog.exec();
+}
+
+void PrintCommands::pageSetup()
+{
+    QPageSetupDialog dialog(&printer(), &m_owner);
+    dialog.exec();
+}
+
+CReportJob PrintCommands::reportJob()
+{
+    return m_view.reportJob(m_document.title());
+}
+
+// Every drawing of the page takes the form anew, as the page is drawn from what the form shows.
+void PrintCommands::paintRequested(QPrinter* target)
+{
+    if (target == nullptr)
+        return;
+    const CReportJob job = reportJob();
+    if (isPreviewDevice(*target))
+        job.preview(target);
+    else
+        showOutcome(job.print(*target));
+}
+
+void PrintCommands::showOutcome(CReportJob::PrintOutcome outcome)
+{
+    if (outcome == CReportJob::PrintOutcome::Failed)
+        showMessageBox(&m_owner, kPrintFailedText, QString(), MessageIcon::Warning);
+}
