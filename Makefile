@@ -19,7 +19,7 @@ run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		build/app/zensio examples/bestanden.zsn; \
 	else \
-		echo "No display: printing the evaluation of examples/bestanden.zsn instead of opening the window."; \
+		echo "Keine Anzeige vorhanden: statt des Fensters folgt die Auswertung von examples/bestanden.zsn."; \
 		build/app/zensio --evaluate examples/bestanden.zsn; \
 	fi
 
