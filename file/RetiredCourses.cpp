@@ -1,11 +1,10 @@
 #include "RetiredCourses.h"
 
+#include "KurswahlFromSheet.h"
 #include "SubjectCodes.h"
 
 namespace
 {
-
-constexpr int kQ1 = 0, kQ2 = 1, kQ3 = 2, kQ4 = 3;
 
 std::string notice(const char* formerCourse)
 {
@@ -13,15 +12,13 @@ std::string notice(const char* formerCourse)
            " auf DEUTSCHZUSATZ gesetz, da zukuenftig nur mit DEUTSCHZUSATZ gearbeitet wird!";
 }
 
-void replaceSzeIn(CFach& row)
+const char* formerCourseName(const std::string& code)
 {
-    const CHalbjahr formerQ2 = row.cell(kQ2);
-    const CHalbjahr formerQ3 = row.cell(kQ3);
-    row.setCode(code::kDLit);
-    row.cell(kQ3).writePoints(formerQ2.readPoints());
-    row.cell(kQ4).writePoints(formerQ3.readPoints());
-    row.cell(kQ3).setCounted(formerQ2.counted());
-    row.cell(kQ4).setCounted(formerQ3.counted());
+    if (code == code::kSchZ)
+        return "SCHUELERZEITUNG";
+    if (code == code::kSzeIn)
+        return "SZENISCHES_INTERPRTIEREN";
+    return "BEWERBUNGSTRAINING";
 }
 
 } // namespace
@@ -30,20 +27,9 @@ std::vector<std::string> replaceRetiredCourses(CNotenblatt& sheet)
 {
     std::vector<std::string> notices;
     for (CFach& row : sheet.rows) {
-        if (row.code() == code::kSchZ) {
-            row.setCode(code::kDLit);
-            notices.push_back(notice("SCHUELERZEITUNG"));
-        } else if (row.code() == code::kSzeIn) {
-            replaceSzeIn(row);
-            notices.push_back(notice("SZENISCHES_INTERPRTIEREN"));
-        } else if (row.code() == code::kBewT) {
-            row.setCode(code::kDLit);
-            notices.push_back(notice("BEWERBUNGSTRAINING"));
-        } else {
-            continue;
-        }
-        row.cell(kQ1).setCounted(0);
-        row.cell(kQ2).setCounted(0);
+        const std::string former = row.code();
+        if (migrateRetiredCourse(row))
+            notices.push_back(notice(formerCourseName(former)));
     }
     return notices;
 }
