@@ -8,16 +8,21 @@
 namespace
 {
 
+void showFullSheet(CZensioView& view)
+{
+    view.show();
+    view.sheet() = passingSheet();
+    view.showLoadedSheet();
+    QCoreApplication::processEvents();
+}
+
 // One tick of the evaluation cycle on the real grade form with a full sheet: the exchange in
 // both directions, the rules, the fields and the sixty frames. It must stay far below the
 // one-second period.
 void BM_EvaluationTick(benchmark::State& state)
 {
     CZensioView view;
-    view.show();
-    view.sheet() = passingSheet();
-    view.showLoadedSheet();
-    QCoreApplication::processEvents();
+    showFullSheet(view);
     for (auto _ : state) {
         view.evaluate();
         state.PauseTiming();
@@ -31,10 +36,7 @@ BENCHMARK(BM_EvaluationTick)->Unit(benchmark::kMicrosecond);
 void BM_EvaluationTickWithRepaint(benchmark::State& state)
 {
     CZensioView view;
-    view.show();
-    view.sheet() = passingSheet();
-    view.showLoadedSheet();
-    QCoreApplication::processEvents();
+    showFullSheet(view);
     for (auto _ : state) {
         view.evaluate();
         QCoreApplication::processEvents();
