@@ -1,3 +1,3 @@
-#include "AboutDlg.h"
+#include "app/AboutDlg.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : TemplateDialog(kTemplateId, parent) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TemplateDialog.h"
+#include "uikit/TemplateDialog.h"
 
 // The about box (template 100): the program icon, the version, the rights notice and the date
 // of the release.

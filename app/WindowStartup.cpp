@@ -1,6 +1,6 @@
-#include "WindowStartup.h"
+#include "app/WindowStartup.h"
 
-#include "ZensioApp.h"
+#include "app/ZensioApp.h"
 
 #include <QApplication>
 #include <QString>

@@ -1,14 +1,14 @@
-#include "ZensioApp.h"
+#include "app/ZensioApp.h"
 
-#include "AboutDlg.h"
-#include "Commands.h"
-#include "ExternalDocuments.h"
-#include "FormControls.h"
-#include "MainFrame.h"
-#include "ServiceMessageBox.h"
-#include "Settings.h"
-#include "ZensioDoc.h"
-#include "ZensioView.h"
+#include "app/AboutDlg.h"
+#include "services/ExternalDocuments.h"
+#include "services/Settings.h"
+#include "ui/Commands.h"
+#include "ui/FormControls.h"
+#include "ui/MainFrame.h"
+#include "ui/ServiceMessageBox.h"
+#include "ui/ZensioDoc.h"
+#include "ui/ZensioView.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,9 +1,9 @@
-#include "CommandLine.h"
-#include "HeadlessCommands.h"
-#include "HeadlessGuiApplication.h"
-#include "ReportCommands.h"
-#include "SetAdmissionPasswordCommand.h"
-#include "WindowStartup.h"
+#include "app/WindowStartup.h"
+#include "cli/CommandLine.h"
+#include "cli/HeadlessCommands.h"
+#include "cli/HeadlessGuiApplication.h"
+#include "cli/ReportCommands.h"
+#include "cli/SetAdmissionPasswordCommand.h"
 
 #include <iostream>
 #include <string>

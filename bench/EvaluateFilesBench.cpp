@@ -1,16 +1,14 @@
-#include "ExampleSheets.h"
-#include "GradeFile.h"
+#include "file/GradeFile.h"
+#include "tests/support/ExampleSheets.h"
 
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;

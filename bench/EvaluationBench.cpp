@@ -1,6 +1,6 @@
-#include "Evaluation.h"
-#include "RuleChecks.h"
-#include "SheetFixtures.h"
+#include "core/Evaluation.h"
+#include "core/SheetEvaluation.h"
+#include "tests/support/SheetFixtures.h"
 
 #include <benchmark/benchmark.h>
 

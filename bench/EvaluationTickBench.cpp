@@ -1,5 +1,5 @@
-#include "SheetFixtures.h"
-#include "ZensioView.h"
+#include "tests/support/SheetFixtures.h"
+#include "ui/ZensioView.h"
 
 #include <QApplication>
 

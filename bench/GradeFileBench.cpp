@@ -1,6 +1,6 @@
-#include "ExampleSheets.h"
-#include "GradeFile.h"
-#include "SheetReset.h"
+#include "core/SheetReset.h"
+#include "file/GradeFile.h"
+#include "tests/support/ExampleSheets.h"
 
 #include <benchmark/benchmark.h>
 

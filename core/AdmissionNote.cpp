@@ -1,4 +1,4 @@
-#include "AdmissionNote.h"
+#include "core/AdmissionNote.h"
 
 std::string admissionNote(int day, int month, int year, bool admitted)
 {

@@ -1,4 +1,4 @@
-#include "CellFrames.h"
+#include "core/CellFrames.h"
 
 FrameColour cellFrameColour(const CNotenblatt& sheet, int row, int q)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Notenblatt.h"
+#include "core/Notenblatt.h"
 
 // The colour of the one-pixel frame around a semester cell's points list: an advanced-course
 // cell below 5 points (a missing grade included) red, a brought-in GK cell below 5 yellow,

@@ -1,7 +1,7 @@
-#include "Evaluation.h"
+#include "core/Evaluation.h"
 
-#include "Points.h"
-#include "SubjectCodes.h"
+#include "core/Points.h"
+#include "core/SubjectCodes.h"
 
 #include <algorithm>
 

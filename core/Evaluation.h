@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Notenblatt.h"
+#include "core/Notenblatt.h"
 
 #include <array>
 

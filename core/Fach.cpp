@@ -1,6 +1,6 @@
-#include "Fach.h"
+#include "core/Fach.h"
 
-#include "SubjectCodes.h"
+#include "core/SubjectCodes.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Halbjahr.h"
+#include "core/Halbjahr.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "Halbjahr.h"
+#include "core/Halbjahr.h"
 
-#include "Points.h"
+#include "core/Points.h"
 
 int CHalbjahr::readPoints() const
 {

@@ -1,6 +1,6 @@
-#include "Kurswahl.h"
+#include "core/Kurswahl.h"
 
-#include "SubjectCodes.h"
+#include "core/SubjectCodes.h"
 
 bool isChosen(std::string_view code)
 {

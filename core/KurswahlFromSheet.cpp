@@ -1,6 +1,6 @@
-#include "KurswahlFromSheet.h"
+#include "core/KurswahlFromSheet.h"
 
-#include "SubjectCodes.h"
+#include "core/SubjectCodes.h"
 
 bool migrateRetiredCourse(CFach& row)
 {

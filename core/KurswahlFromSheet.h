@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Kurswahl.h"
-#include "Notenblatt.h"
+#include "core/Kurswahl.h"
+#include "core/Notenblatt.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "KurswahlPruefen.h"
+#include "core/KurswahlPruefen.h"
 
-#include "PflichtHalbjahre.h"
-#include "RuleMessages.h"
-#include "SubjectCatalogue.h"
+#include "core/PflichtHalbjahre.h"
+#include "core/RuleMessages.h"
+#include "core/SubjectCatalogue.h"
 
 #include <array>
 #include <initializer_list>

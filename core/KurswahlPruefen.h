@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kurswahl.h"
+#include "core/Kurswahl.h"
 
 #include <string>
 #include <string_view>

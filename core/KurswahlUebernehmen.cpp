@@ -1,8 +1,8 @@
-#include "KurswahlUebernehmen.h"
+#include "core/KurswahlUebernehmen.h"
 
-#include "Evaluation.h"
-#include "SubjectCatalogue.h"
-#include "SubjectCodes.h"
+#include "core/Evaluation.h"
+#include "core/SubjectCatalogue.h"
+#include "core/SubjectCodes.h"
 
 #include <array>
 
@@ -13,7 +13,6 @@ using Rows = std::array<CFach, CNotenblatt::kRows>;
 
 constexpr int kFirstCandidateRow = 8;
 constexpr int kFirstOtherRow = CNotenblatt::kExamSubjects;
-constexpr int kRequiredGkSemesters = 24;
 
 // Only a chosen field can name a row: an unchosen one must not match the empty rows.
 bool names(const std::string& field, const std::string& code)
@@ -187,6 +186,6 @@ void addSelectionReminders(const CNotenblatt& sheet, RuleMessageList& messages)
 {
     if (countCountedGk(sheet) >= kRequiredGkSemesters)
         return;
-    messages.addRuleMessage(7);
-    messages.addRuleMessage(8);
+    messages.addRuleMessage(RuleMessage::PoWiMissing);
+    messages.addRuleMessage(RuleMessage::TwoTlMissing);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Kurswahl.h"
-#include "Notenblatt.h"
-#include "RuleMessages.h"
+#include "core/Kurswahl.h"
+#include "core/Notenblatt.h"
+#include "core/RuleMessages.h"
 
 // Rebuilds the twenty rows of the sheet from a choice that KurswahlPruefen accepted: the exam
 // subjects in rows 0 to 4 (lk1, lk2, pf3, pf4, pf5), then the candidate courses in their fixed

@@ -1,6 +1,6 @@
-#include "MandatoryBoxLayout.h"
+#include "core/MandatoryBoxLayout.h"
 
-#include "SubjectCodes.h"
+#include "core/SubjectCodes.h"
 
 #include <algorithm>
 

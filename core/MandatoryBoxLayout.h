@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PflichtHalbjahre.h"
+#include "core/PflichtHalbjahre.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Notenblatt.h"
+#include "core/Notenblatt.h"
 
 int CNotenblatt::rowOf(const std::string& code) const
 {

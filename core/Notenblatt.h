@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Fach.h"
+#include "core/Fach.h"
 
 #include <array>
 #include <string>

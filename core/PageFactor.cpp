@@ -1,4 +1,4 @@
-#include "PageFactor.h"
+#include "core/PageFactor.h"
 
 float pageFactor(int drawingHeight)
 {

@@ -1,6 +1,6 @@
-#include "PflichtHalbjahre.h"
+#include "core/PflichtHalbjahre.h"
 
-#include "SubjectCodes.h"
+#include "core/SubjectCodes.h"
 
 #include <initializer_list>
 #include <string>

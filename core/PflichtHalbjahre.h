@@ -1,13 +1,14 @@
 #pragma once
 
-#include "Fach.h"
-#include "Kurswahl.h"
+#include "core/Fach.h"
+#include "core/Kurswahl.h"
+#include "core/SubjectCodes.h"
 
 #include <array>
 
 // At most this many basic-course semesters may be brought in, so a choice whose forced ones
 // exceed it cannot be completed.
-inline constexpr int kMaxPflichtHalbjahre = 24;
+inline constexpr int kMaxPflichtHalbjahre = kRequiredGkSemesters;
 
 // The result of one count, which the dialog keeps between counts and draws its boxes from.
 // A default value is a new dialog's: twelve empty rows, a count of 0, a possible combination.

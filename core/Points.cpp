@@ -1,4 +1,4 @@
-#include "Points.h"
+#include "core/Points.h"
 
 #include <cctype>
 #include <climits>

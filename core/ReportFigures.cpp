@@ -1,4 +1,4 @@
-#include "ReportFigures.h"
+#include "core/ReportFigures.h"
 
 ReportFigures reportFigures(const CNotenblatt& sheet)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Evaluation.h"
-#include "Notenblatt.h"
+#include "core/Evaluation.h"
+#include "core/Notenblatt.h"
 
 #include <array>
 

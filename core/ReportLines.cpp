@@ -1,7 +1,7 @@
-#include "ReportLines.h"
+#include "core/ReportLines.h"
 
-#include "Points.h"
-#include "SubjectCodes.h"
+#include "core/Points.h"
+#include "core/SubjectCodes.h"
 
 #include <charconv>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Notenblatt.h"
-#include "ReportFigures.h"
+#include "core/Notenblatt.h"
+#include "core/ReportFigures.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ReportPage.h"
+#include "core/ReportPage.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Notenblatt.h"
-#include "ReportFigures.h"
-#include "ReportLines.h"
+#include "core/Notenblatt.h"
+#include "core/ReportFigures.h"
+#include "core/ReportLines.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
-#include "ResultColours.h"
+#include "core/ResultColours.h"
 
-#include "Points.h"
-#include "RuleChecks.h"
+#include "core/Points.h"
+#include "core/SheetEvaluation.h"
 
 #include <cctype>
 #include <charconv>

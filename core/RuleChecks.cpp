@@ -1,7 +1,7 @@
-#include "RuleChecks.h"
+#include "core/RuleChecks.h"
 
-#include "Evaluation.h"
-#include "SubjectCodes.h"
+#include "core/Evaluation.h"
+#include "core/SubjectCodes.h"
 
 #include <array>
 #include <string_view>
@@ -9,7 +9,6 @@
 namespace
 {
 
-constexpr int kRequiredGk = 24;
 constexpr int kQ1 = 0, kQ2 = 1, kQ3 = 2, kQ4 = 3;
 
 // A code without a row behaves like a row whose cells are neither offered nor counted.
@@ -41,21 +40,21 @@ void checkGkCount(const CNotenblatt& sheet, RuleMessageList& messages)
             if (cell.counted() != 1)
                 continue;
             if (cell.readPoints() == CHalbjahr::kAttest)
-                messages.addRuleMessage(2);
+                messages.addRuleMessage(RuleMessage::SportWithAttest);
             else
                 ++n;
         }
     }
-    if (n < kRequiredGk)
-        messages.addRuleMessage(1);
-    else if (n > kRequiredGk)
-        messages.addRuleMessage(0);
+    if (n < kRequiredGkSemesters)
+        messages.addRuleMessage(RuleMessage::TooFewGk);
+    else if (n > kRequiredGkSemesters)
+        messages.addRuleMessage(RuleMessage::TooManyGk);
 }
 
 void checkSport(const CNotenblatt& sheet, RuleMessageList& messages)
 {
     if (countedAmong(rowOrEmpty(sheet, code::kSport), {kQ1, kQ2, kQ3, kQ4}) > 3)
-        messages.addRuleMessage(3);
+        messages.addRuleMessage(RuleMessage::TooMuchSport);
 }
 
 void checkZeroPoints(const CNotenblatt& sheet, RuleMessageList& messages)
@@ -63,7 +62,7 @@ void checkZeroPoints(const CNotenblatt& sheet, RuleMessageList& messages)
     for (const CFach& row : sheet.rows) {
         for (const CHalbjahr& cell : row.cells()) {
             if (cell.offered() != 0 && cell.readPoints() == 0) {
-                messages.addRuleMessage(4);
+                messages.addRuleMessage(RuleMessage::ZeroPoints);
                 return;
             }
         }
@@ -95,18 +94,18 @@ void checkAdditionalCourses(const CNotenblatt& sheet, RuleMessageList& messages)
         const int second = sze ? kQ3 : kQ4;
         const bool complete = isCounted(*z, first) && isCounted(*z, second);
         if (!complete && (isCounted(*z, first) || isCounted(*z, second)))
-            messages.addRuleMessage(5);
+            messages.addRuleMessage(RuleMessage::AdditionalCourseOnlyAsBlock);
         if (!complete) {
             if (powiRow >= 0 && powiRow <= 4)
-                messages.addRuleMessage(6);
+                messages.addRuleMessage(RuleMessage::TwoAdditionalCourses);
             if (p.cell(kQ3).offered() != 0) {
                 const int k = countedAmong(p, {kQ3, kQ4});
                 if ((tw && k < 1) || (!tw && k < 2))
-                    messages.addRuleMessage(6);
+                    messages.addRuleMessage(RuleMessage::TwoAdditionalCourses);
                 else if ((k == 2 && !tw && !earlyPowi) || (k == 1 && tw && !earlyPowi))
-                    messages.addRuleMessage(18);
+                    messages.addRuleMessage(RuleMessage::AdditionalCourseForPoWi);
             } else {
-                messages.addRuleMessage(6);
+                messages.addRuleMessage(RuleMessage::TwoAdditionalCourses);
             }
         }
     } else {
@@ -114,14 +113,14 @@ void checkAdditionalCourses(const CNotenblatt& sheet, RuleMessageList& messages)
         const bool lateBoth = isCounted(p, kQ3) && isCounted(p, kQ4);
         const bool lateAny = isCounted(p, kQ3) || isCounted(p, kQ4);
         if (!tw && !(lateBoth && k >= 3))
-            messages.addRuleMessage(6);
+            messages.addRuleMessage(RuleMessage::TwoAdditionalCourses);
         if (tw && !(lateAny && k >= 2))
-            messages.addRuleMessage(6);
+            messages.addRuleMessage(RuleMessage::TwoAdditionalCourses);
     }
     if (countedAmong(p, {kQ1, kQ2, kQ3, kQ4}) == 0)
-        messages.addRuleMessage(7);
+        messages.addRuleMessage(RuleMessage::PoWiMissing);
     if (countedAmong(l, {kQ1, kQ2, kQ3, kQ4}) < 2)
-        messages.addRuleMessage(8);
+        messages.addRuleMessage(RuleMessage::TwoTlMissing);
 }
 
 void checkMissingGrades(const CNotenblatt& sheet, RuleMessageList& messages)
@@ -131,7 +130,7 @@ void checkMissingGrades(const CNotenblatt& sheet, RuleMessageList& messages)
             continue;
         for (const CHalbjahr& cell : row.cells()) {
             if (cell.offered() != 0 && cell.readPoints() == CHalbjahr::kNoGrade) {
-                messages.addRuleMessage(16);
+                messages.addRuleMessage(RuleMessage::GradeMissing);
                 return;
             }
         }
@@ -140,7 +139,7 @@ void checkMissingGrades(const CNotenblatt& sheet, RuleMessageList& messages)
         &sheet.writtenExam[0], &sheet.writtenExam[1], &sheet.writtenExam[2], &sheet.oralExam[3], &sheet.oralExam[4]};
     for (const std::string* exam : requiredExams) {
         if (*exam == " ") {
-            messages.addRuleMessage(16);
+            messages.addRuleMessage(RuleMessage::GradeMissing);
             return;
         }
     }
@@ -154,7 +153,7 @@ void checkLkOverFive(const CNotenblatt& sheet, RuleMessageList& messages)
             atLeastFive += cell.readPoints() >= 5 ? 1 : 0;
     }
     if (atLeastFive < 6)
-        messages.addRuleMessage(9);
+        messages.addRuleMessage(RuleMessage::SixLkOverFive);
 }
 
 void checkUnderFive(const CNotenblatt& sheet, RuleMessageList& messages)
@@ -171,8 +170,8 @@ void checkUnderFive(const CNotenblatt& sheet, RuleMessageList& messages)
         for (const CHalbjahr& cell : sheet.row(r).cells())
             l += cell.readPoints() >= 5 ? 1 : 0;
     }
-    if ((kRequiredGk - g) + (8 - l) > 6)
-        messages.addRuleMessage(10);
+    if ((kRequiredGkSemesters - g) + (8 - l) > 6)
+        messages.addRuleMessage(RuleMessage::TooManyUnderFive);
 }
 
 void checkExamsOverFive(const CNotenblatt& sheet, RuleMessageList& messages)
@@ -186,16 +185,16 @@ void checkExamsOverFive(const CNotenblatt& sheet, RuleMessageList& messages)
         }
     }
     if (!lkExam)
-        messages.addRuleMessage(12);
+        messages.addRuleMessage(RuleMessage::LkExamOverFive);
     if (atLeastFive < 3)
-        messages.addRuleMessage(11);
+        messages.addRuleMessage(RuleMessage::ThreeExamsOverFive);
 }
 
 void checkExamsOfZero(const CNotenblatt& sheet, RuleMessageList& messages)
 {
     for (int i = 1; i <= CNotenblatt::kExamSubjects; ++i) {
         if (examPoints(sheet, i) < 1.0f) {
-            messages.addRuleMessage(17);
+            messages.addRuleMessage(RuleMessage::ExamAverageZero);
             return;
         }
     }
@@ -211,27 +210,16 @@ void runRuleChecks(const CNotenblatt& sheet, RuleMessageList& messages)
     checkZeroPoints(sheet, messages);
     checkAdditionalCourses(sheet, messages);
     checkMissingGrades(sheet, messages);
-    if (countCountedGk(sheet) != kRequiredGk)
+    if (countCountedGk(sheet) != kRequiredGkSemesters)
         return;
     checkLkOverFive(sheet, messages);
     checkUnderFive(sheet, messages);
     checkExamsOverFive(sheet, messages);
     if (gkBlockSum(sheet) < 120)
-        messages.addRuleMessage(14);
+        messages.addRuleMessage(RuleMessage::GkBlockUnder120);
     if (lkBlockSums(sheet)[kLkBlockTotal] < 80)
-        messages.addRuleMessage(13);
+        messages.addRuleMessage(RuleMessage::LkBlockUnder80);
     if (examBlockSum(sheet) < 100)
-        messages.addRuleMessage(15);
+        messages.addRuleMessage(RuleMessage::ExamBlockUnder100);
     checkExamsOfZero(sheet, messages);
-}
-
-Verdict evaluateSheet(const CNotenblatt& sheet)
-{
-    RuleMessageList messages;
-    runRuleChecks(sheet, messages);
-    Verdict verdict;
-    verdict.countedGk = countCountedGk(sheet);
-    verdict.passed = verdict.countedGk >= kRequiredGk && !messages.messageAdded();
-    verdict.messages = messages.sortedTexts();
-    return verdict;
 }

@@ -1,4 +1,4 @@
-#include "RuleMessages.h"
+#include "core/RuleMessages.h"
 
 #include <algorithm>
 #include <array>
@@ -61,10 +61,14 @@ bool messageListLess(const std::string& a, const std::string& b)
     });
 }
 
-void RuleMessageList::addRuleMessage(int number)
+std::string_view storedRuleMessage(RuleMessage message)
 {
-    storedRuleMessage(number);
-    m_numbers.push_back(number);
+    return storedRuleMessage(ruleMessageNumber(message));
+}
+
+void RuleMessageList::addRuleMessage(RuleMessage message)
+{
+    m_numbers.push_back(ruleMessageNumber(message));
     m_messageAdded = true;
 }
 

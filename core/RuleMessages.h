@@ -4,9 +4,37 @@
 #include <string_view>
 #include <vector>
 
-// The nineteen numbered rule messages, stored as the program's string table holds them.
+// The nineteen rule messages. A message's number is its place in the stored table, which keeps
+// the program's texts and their order.
+enum class RuleMessage {
+    TooManyGk,
+    TooFewGk,
+    SportWithAttest,
+    TooMuchSport,
+    ZeroPoints,
+    AdditionalCourseOnlyAsBlock,
+    TwoAdditionalCourses,
+    PoWiMissing,
+    TwoTlMissing,
+    SixLkOverFive,
+    TooManyUnderFive,
+    ThreeExamsOverFive,
+    LkExamOverFive,
+    LkBlockUnder80,
+    GkBlockUnder120,
+    ExamBlockUnder100,
+    GradeMissing,
+    ExamAverageZero,
+    AdditionalCourseForPoWi,
+};
 inline constexpr int kRuleMessageCount = 19;
+
+constexpr int ruleMessageNumber(RuleMessage message)
+{
+    return static_cast<int>(message);
+}
 std::string_view storedRuleMessage(int number);
+std::string_view storedRuleMessage(RuleMessage message);
 
 // Removes the underscores that the stored texts put around umlauts.
 std::string withoutUnderscores(std::string_view text);
@@ -16,7 +44,7 @@ std::string withoutUnderscores(std::string_view text);
 class RuleMessageList
 {
 public:
-    void addRuleMessage(int number);
+    void addRuleMessage(RuleMessage message);
     void clear();
 
     bool messageAdded() const { return m_messageAdded; }

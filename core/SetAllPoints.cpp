@@ -1,6 +1,6 @@
-#include "SetAllPoints.h"
+#include "core/SetAllPoints.h"
 
-#include "SubjectCodes.h"
+#include "core/SubjectCodes.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Notenblatt.h"
+#include "core/Notenblatt.h"
 
 // Shown (underscores removed) in a box captioned "Error" with an error icon when setAllPoints
 // refuses a sheet without a course selection.

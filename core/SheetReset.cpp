@@ -1,4 +1,4 @@
-#include "SheetReset.h"
+#include "core/SheetReset.h"
 
 void resetSheet(CNotenblatt& sheet)
 {

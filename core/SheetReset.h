@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Notenblatt.h"
+#include "core/Notenblatt.h"
 
 // The sheet's part of the form's reset, which also starts every new document: empty rows,
 // blank exam texts and no personal fields. The remarks go too, so that one student's remarks

@@ -1,7 +1,7 @@
-#include "SubjectCatalogue.h"
+#include "core/SubjectCatalogue.h"
 
-#include "RuleMessages.h"
-#include "SubjectCodes.h"
+#include "core/RuleMessages.h"
+#include "core/SubjectCodes.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,9 +1,18 @@
 #pragma once
 
+// Exactly this many basic-course semesters are brought in; no more may be forced.
+inline constexpr int kRequiredGkSemesters = 24;
+
 // The subject codes that the logic names. Codes are compared exactly and case-sensitively.
 namespace code
 {
 inline constexpr const char* kNB = "NB";
+inline constexpr const char* kDeu = "Deu";
+inline constexpr const char* kEng = "Eng";
+inline constexpr const char* kMat = "Mat";
+inline constexpr const char* kPhy = "Phy";
+inline constexpr const char* kBio = "Bio";
+inline constexpr const char* kGe = "Ge";
 inline constexpr const char* kSport = "Sport";
 inline constexpr const char* kPoWi = "PoWi";
 inline constexpr const char* kTL = "TL";

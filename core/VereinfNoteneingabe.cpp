@@ -1,7 +1,7 @@
-#include "VereinfNoteneingabe.h"
+#include "core/VereinfNoteneingabe.h"
 
-#include "Points.h"
-#include "SubjectCodes.h"
+#include "core/Points.h"
+#include "core/SubjectCodes.h"
 
 #include <algorithm>
 #include <cctype>

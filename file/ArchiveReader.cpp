@@ -1,6 +1,6 @@
-#include "ArchiveReader.h"
+#include "file/ArchiveReader.h"
 
-#include "TextEncoding.h"
+#include "file/TextEncoding.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
-#include "ArchiveWriter.h"
+#include "file/ArchiveWriter.h"
 
-#include "TextEncoding.h"
+#include "file/TextEncoding.h"
 
 void ArchiveWriter::writeInt32(std::int32_t value)
 {

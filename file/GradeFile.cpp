@@ -1,11 +1,11 @@
-#include "GradeFile.h"
+#include "file/GradeFile.h"
 
-#include "ArchiveReader.h"
-#include "ArchiveWriter.h"
-#include "KurswahlUebernehmen.h"
-#include "RetiredCourses.h"
-#include "SheetReset.h"
-#include "SubjectCodes.h"
+#include "core/KurswahlUebernehmen.h"
+#include "core/SheetReset.h"
+#include "core/SubjectCodes.h"
+#include "file/ArchiveReader.h"
+#include "file/ArchiveWriter.h"
+#include "file/RetiredCourses.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
-#include "RetiredCourses.h"
+#include "file/RetiredCourses.h"
 
-#include "KurswahlFromSheet.h"
-#include "SubjectCodes.h"
+#include "core/KurswahlFromSheet.h"
+#include "core/SubjectCodes.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "TextEncoding.h"
+#include "file/TextEncoding.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "Evaluation.h"
-#include "GradeFile.h"
-#include "RuleChecks.h"
-#include "SheetReset.h"
+#include "core/Evaluation.h"
+#include "core/SheetEvaluation.h"
+#include "core/SheetReset.h"
+#include "file/GradeFile.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const Verdict verdict = evaluateSheet(sheet);
+    const SheetEvaluation verdict = evaluateSheet(sheet);
     check(!verdict.passed || verdict.messages.empty());
     averageGrade(totalPoints(sheet));
 

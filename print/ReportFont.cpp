@@ -1,4 +1,4 @@
-#include "ReportFont.h"
+#include "print/ReportFont.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "ReportJob.h"
+#include "print/ReportJob.h"
 
-#include "ReportFont.h"
-#include "ReportPainter.h"
+#include "print/ReportFont.h"
+#include "print/ReportPainter.h"
 
 #include <QFileInfo>
 #include <QMarginsF>
@@ -36,21 +36,21 @@ QString pdfError(const QString& path)
 
 } // namespace
 
-CReportJob::CReportJob(const CNotenblatt& sheet, const QString& title, const QDate& printDate, QImage logo)
+ReportJob::ReportJob(const CNotenblatt& sheet, const QString& title, const QDate& printDate, QImage logo)
     : m_page(
           reportPage(sheet, title.toStdString(), printDateText(printDate.day(), printDate.month(), printDate.year()))),
       m_font(reportPrintFont()), m_logo(std::move(logo))
 {
 }
 
-void CReportJob::paint(QPainter& painter, const QRect& printable) const
+void ReportJob::paint(QPainter& painter, const QRect& printable) const
 {
     painter.save();
-    CReportPainter(painter, m_font).paint(m_page, printable, m_logo);
+    ReportPainter(painter, m_font).paint(m_page, printable, m_logo);
     painter.restore();
 }
 
-CReportJob::PrintOutcome CReportJob::print(QPrinter& printer) const
+ReportJob::PrintOutcome ReportJob::print(QPrinter& printer) const
 {
     if (!rangeHasFirstPage(printer))
         return PrintOutcome::NothingToPrint;
@@ -61,14 +61,14 @@ CReportJob::PrintOutcome CReportJob::print(QPrinter& printer) const
     return painter.end() ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
-void CReportJob::preview(QPrinter* printer) const
+void ReportJob::preview(QPrinter* printer) const
 {
     QPainter painter;
     if (printer != nullptr && painter.begin(printer))
         paint(painter, printableArea(*printer));
 }
 
-bool CReportJob::writePdf(const QString& path, QString& errorMessage) const
+bool ReportJob::writePdf(const QString& path, QString& errorMessage) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -96,7 +96,7 @@ bool CReportJob::writePdf(const QString& path, QString& errorMessage) const
     return true;
 }
 
-QRect CReportJob::printableArea(const QPrinter& printer)
+QRect ReportJob::printableArea(const QPrinter& printer)
 {
     const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
     return printer.fullPage() ? page : QRect(QPoint(0, 0), page.size());

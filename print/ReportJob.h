@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Notenblatt.h"
-#include "ReportPage.h"
+#include "core/Notenblatt.h"
+#include "core/ReportPage.h"
 
 #include <QDate>
 #include <QFont>
@@ -13,15 +13,15 @@ class QPrinter;
 
 // One print, preview or PDF job of the report. It takes the sheet as the form shows it when the
 // job begins, holds the job's print font for its life and draws the single page with
-// CReportPainter. The logo is the caller's picture (150 x 80 pixels); a null image leaves the
+// ReportPainter. The logo is the caller's picture (150 x 80 pixels); a null image leaves the
 // logo out and the rest of the page stands.
-class CReportJob
+class ReportJob
 {
 public:
     enum class PrintOutcome { Printed, NothingToPrint, Failed };
 
     // title is the document's title; an empty one prints as "Unbenannt".
-    CReportJob(const CNotenblatt& sheet, const QString& title, const QDate& printDate, QImage logo);
+    ReportJob(const CNotenblatt& sheet, const QString& title, const QDate& printDate, QImage logo);
 
     // The values the form shows in its result fields while it prints.
     const ReportFigures& figures() const { return m_page.figures; }

@@ -1,6 +1,6 @@
-#include "ReportPainter.h"
+#include "print/ReportPainter.h"
 
-#include "PageFactor.h"
+#include "core/PageFactor.h"
 
 #include <QPainter>
 #include <QStringList>
@@ -22,13 +22,13 @@ QString fromUtf8(const std::string& text)
 
 } // namespace
 
-CReportPainter::CReportPainter(QPainter& painter, const QFont& printFont)
+ReportPainter::ReportPainter(QPainter& painter, const QFont& printFont)
     : m_painter(painter), m_metrics(printFont, painter.device())
 {
     m_painter.setFont(printFont);
 }
 
-void CReportPainter::paint(const ReportPage& page, const QRect& printable, const QImage& logo)
+void ReportPainter::paint(const ReportPage& page, const QRect& printable, const QImage& logo)
 {
     Area area{printable.left(), printable.top(), printable.left() + printable.width(),
               printable.top() + printable.height()};
@@ -44,7 +44,7 @@ void CReportPainter::paint(const ReportPage& page, const QRect& printable, const
     drawLogo(page, origin, factor, logo);
 }
 
-void CReportPainter::PrintPageHeader(Area& area, const ReportPage& page)
+void ReportPainter::PrintPageHeader(Area& area, const ReportPage& page)
 {
     const QString title = fromUtf8(page.title);
     const QString name = fromUtf8(page.studentName);
@@ -62,7 +62,7 @@ void CReportPainter::PrintPageHeader(Area& area, const ReportPage& page)
     area.top += h + kBandGap;
 }
 
-void CReportPainter::PrintPageFooter(Area& area, const ReportPage& page)
+void ReportPainter::PrintPageFooter(Area& area, const ReportPage& page)
 {
     const int baseline = area.bottom - m_metrics.descent();
     m_painter.drawText(QPoint(area.left, baseline), fromUtf8(page.footerText));
@@ -73,7 +73,7 @@ void CReportPainter::PrintPageFooter(Area& area, const ReportPage& page)
     area.bottom -= h + kBandGap;
 }
 
-void CReportPainter::drawBodyLine(const ReportLine& line, const QPoint& origin, float factor)
+void ReportPainter::drawBodyLine(const ReportLine& line, const QPoint& origin, float factor)
 {
     const int x = origin.x() + scaledBase(line.baseX, factor);
     const int y = origin.y() + scaledBase(line.baseY, factor);
@@ -84,7 +84,7 @@ void CReportPainter::drawBodyLine(const ReportLine& line, const QPoint& origin, 
         drawTopLeft(x, y, text);
 }
 
-void CReportPainter::drawTopLeft(int x, int y, const QString& text)
+void ReportPainter::drawTopLeft(int x, int y, const QString& text)
 {
     if (!text.isEmpty())
         m_painter.drawText(QPoint(x, y + m_metrics.ascent()), text);
@@ -92,7 +92,7 @@ void CReportPainter::drawTopLeft(int x, int y, const QString& text)
 
 // Each tab moves to the next multiple of eight average character widths, counted from the
 // left edge of the printable area, where every tabbed line starts.
-void CReportPainter::drawTabbed(int originX, int y, const QString& text)
+void ReportPainter::drawTabbed(int originX, int y, const QString& text)
 {
     const int tabWidth = std::max(1, kTabCharacters * m_metrics.averageCharWidth());
     int x = 0;
@@ -105,14 +105,14 @@ void CReportPainter::drawTabbed(int originX, int y, const QString& text)
     }
 }
 
-void CReportPainter::drawRule(const Area& area, int y)
+void ReportPainter::drawRule(const Area& area, int y)
 {
     m_painter.drawLine(area.left, y, area.right, y);
 }
 
 // The source region grows with the factor beyond the picture; it is clipped to the picture and
 // the picture part stretched over the whole logo rectangle, so no undefined pixels show.
-void CReportPainter::drawLogo(const ReportPage& page, const QPoint& origin, float factor, const QImage& logo)
+void ReportPainter::drawLogo(const ReportPage& page, const QPoint& origin, float factor, const QImage& logo)
 {
     if (logo.isNull())
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportPage.h"
+#include "core/ReportPage.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -12,10 +12,10 @@ class QPainter;
 // Draws the report's page onto a painter in the device units of its device: the header and
 // footer bands, the body lines at their base coordinates times the page factor, the rules and
 // the logo. The painter draws with the job's print font.
-class CReportPainter
+class ReportPainter
 {
 public:
-    CReportPainter(QPainter& painter, const QFont& printFont);
+    ReportPainter(QPainter& painter, const QFont& printFont);
 
     // printable is the usable page area in the painter's coordinates.
     void paint(const ReportPage& page, const QRect& printable, const QImage& logo);

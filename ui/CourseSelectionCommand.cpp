@@ -1,15 +1,13 @@
-#include "CourseSelectionCommand.h"
+#include "ui/CourseSelectionCommand.h"
 
-#include "MessageBoxService.h"
-#include "Pruefungsfachwaehlen.h"
-#include "ServiceMessageBox.h"
-#include "ZensioView.h"
-
-#include "VersionCheck.h"
-
-#include "KurswahlFromSheet.h"
-#include "KurswahlUebernehmen.h"
-#include "RuleMessages.h"
+#include "core/KurswahlFromSheet.h"
+#include "core/KurswahlUebernehmen.h"
+#include "core/RuleMessages.h"
+#include "services/VersionCheck.h"
+#include "ui/Pruefungsfachwaehlen.h"
+#include "ui/ServiceMessageBox.h"
+#include "ui/ZensioView.h"
+#include "uikit/MessageBoxService.h"
 
 #include <string>
 #include <utility>
@@ -74,7 +72,7 @@ void CourseSelectionCommand::takeOverChoice()
     m_view.setAttestItems(CZensioView::AttestChange::Remove);
     KurswahlUebernehmen(m_dialog->kurswahl(), sheet);
     m_view.setAttestItems(CZensioView::AttestChange::Add);
-    m_view.applyGridControlStates(CZensioView::GridMode::Selection);
+    m_view.applyGridControlStates(GridMode::Selection);
     updateFifthExamLabel(sheet);
     m_view.exchange(CZensioView::Direction::ToControls);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ServiceMessage.h"
+#include "services/ServiceMessage.h"
 
 #include <functional>
 #include <memory>

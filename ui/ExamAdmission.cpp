@@ -1,10 +1,9 @@
-#include "ExamAdmission.h"
+#include "ui/ExamAdmission.h"
 
-#include "FormControls.h"
-#include "PwZulassungDlg.h"
-#include "ZensioView.h"
-
-#include "AdmissionNote.h"
+#include "core/AdmissionNote.h"
+#include "ui/FormControls.h"
+#include "ui/PwZulassungDlg.h"
+#include "ui/ZensioView.h"
 
 #include <QPushButton>
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "core/GridControlStates.h"
+
 #include <array>
 
 // The numbers of the grade form's controls (template 101).
 namespace form
 {
-
-inline constexpr int kGridRows = 15;        // rows 0 to 14 have controls
-inline constexpr int kFirstCheckBoxRow = 4; // rows 0 to 3 have no "Wertung?" boxes
 
 constexpr int pointsListId(int row, int q)
 {

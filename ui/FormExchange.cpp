@@ -1,9 +1,9 @@
-#include "FormExchange.h"
+#include "ui/FormExchange.h"
 
-#include "ControlMap.h"
-#include "DropDownList.h"
-#include "ListBox.h"
-#include "ResultDisplay.h"
+#include "ui/ResultDisplay.h"
+#include "uikit/ControlMap.h"
+#include "uikit/DropDownList.h"
+#include "uikit/ListBox.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -63,7 +63,7 @@ FormExchange::FormExchange(const ControlMap& controls, ResultDisplay& results)
       m_resultText(controls.control<QLabel>(form::kResultText)), m_results(results),
       m_messages(controls.control<ListBox>(form::kMessageList))
 {
-    for (int r = 0; r < form::kGridRows; ++r) {
+    for (int r = 0; r < kGridRows; ++r) {
         const auto row = static_cast<std::size_t>(r);
         m_subjects[row] = controls.control<QLabel>(form::subjectLabelId(r));
         for (int q = 0; q < 4; ++q) {
@@ -98,7 +98,7 @@ void FormExchange::toControls(const CNotenblatt& sheet, const QString& selectedM
     showText(m_admissionText, sheet.admissionText);
     showText(m_fifthExamLabel, sheet.fifthExamLabel);
     m_results.setVerdict(fromSheet(sheet.resultText));
-    for (int r = 0; r < form::kGridRows; ++r) {
+    for (int r = 0; r < kGridRows; ++r) {
         const CFach& row = sheet.row(r);
         const auto index = static_cast<std::size_t>(r);
         showText(m_subjects[index], row.code());
@@ -126,7 +126,7 @@ void FormExchange::fromControls(CNotenblatt& sheet, QString& selectedMessage) co
     sheet.admissionText = m_admissionText->text().toStdString();
     sheet.fifthExamLabel = m_fifthExamLabel->text().toStdString();
     sheet.resultText = m_resultText->text().toStdString();
-    for (int r = 0; r < form::kGridRows; ++r) {
+    for (int r = 0; r < kGridRows; ++r) {
         CFach& row = sheet.row(r);
         const auto index = static_cast<std::size_t>(r);
         for (int q = 0; q < 4; ++q) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormControls.h"
-#include "Notenblatt.h"
+#include "core/Notenblatt.h"
+#include "ui/FormControls.h"
 
 #include <QString>
 
@@ -35,9 +35,9 @@ private:
     using GridRow = std::array<DropDownList*, 4>;
     using BoxRow = std::array<QCheckBox*, 4>;
 
-    std::array<GridRow, form::kGridRows> m_points{};
-    std::array<BoxRow, form::kGridRows> m_counted{};
-    std::array<QLabel*, form::kGridRows> m_subjects{};
+    std::array<GridRow, kGridRows> m_points{};
+    std::array<BoxRow, kGridRows> m_counted{};
+    std::array<QLabel*, kGridRows> m_subjects{};
     std::array<QLabel*, 5> m_examSubjects{};
     std::array<DropDownList*, 3> m_written{};
     std::array<DropDownList*, 5> m_oral{};

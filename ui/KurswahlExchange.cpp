@@ -1,10 +1,9 @@
-#include "KurswahlExchange.h"
+#include "ui/KurswahlExchange.h"
 
-#include "DropDownList.h"
-#include "SelectionControls.h"
-#include "TemplateDialog.h"
-
-#include "SubjectCatalogue.h"
+#include "core/SubjectCatalogue.h"
+#include "ui/SelectionControls.h"
+#include "uikit/DropDownList.h"
+#include "uikit/TemplateDialog.h"
 
 #include <QCheckBox>
 #include <QHash>

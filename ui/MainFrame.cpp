@@ -1,12 +1,12 @@
-#include "MainFrame.h"
+#include "ui/MainFrame.h"
 
-#include "Commands.h"
-#include "MainMenu.h"
-#include "MessageBoxService.h"
-#include "PrintCommands.h"
-#include "SimplifiedEntryCommand.h"
-#include "ZensioDoc.h"
-#include "ZensioView.h"
+#include "ui/Commands.h"
+#include "ui/MainMenu.h"
+#include "ui/PrintCommands.h"
+#include "ui/SimplifiedEntryCommand.h"
+#include "ui/ZensioDoc.h"
+#include "ui/ZensioView.h"
+#include "uikit/MessageBoxService.h"
 
 #include <QAction>
 #include <QCloseEvent>

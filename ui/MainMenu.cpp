@@ -1,6 +1,6 @@
-#include "MainMenu.h"
+#include "ui/MainMenu.h"
 
-#include "Commands.h"
+#include "ui/Commands.h"
 
 std::vector<MenuDefinition> mainMenu()
 {

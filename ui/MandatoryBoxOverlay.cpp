@@ -1,4 +1,4 @@
-#include "MandatoryBoxOverlay.h"
+#include "ui/MandatoryBoxOverlay.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

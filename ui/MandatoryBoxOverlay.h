@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MandatoryBoxLayout.h"
+#include "core/MandatoryBoxLayout.h"
 
 #include <QWidget>
 

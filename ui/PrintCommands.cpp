@@ -1,8 +1,8 @@
-#include "PrintCommands.h"
+#include "ui/PrintCommands.h"
 
-#include "MessageBoxService.h"
-#include "ZensioDoc.h"
-#include "ZensioView.h"
+#include "ui/ZensioDoc.h"
+#include "ui/ZensioView.h"
+#include "uikit/MessageBoxService.h"
 
 #include <QPageSetupDialog>
 #include <QPaintEngine>
@@ -64,7 +64,7 @@ void PrintCommands::pageSetup()
     dialog.exec();
 }
 
-CReportJob PrintCommands::reportJob()
+ReportJob PrintCommands::reportJob()
 {
     return m_view.reportJob(m_document.title());
 }
@@ -74,15 +74,15 @@ void PrintCommands::paintRequested(QPrinter* target)
 {
     if (target == nullptr)
         return;
-    const CReportJob job = reportJob();
+    const ReportJob job = reportJob();
     if (isPreviewDevice(*target))
         job.preview(target);
     else
         showOutcome(job.print(*target));
 }
 
-void PrintCommands::showOutcome(CReportJob::PrintOutcome outcome)
+void PrintCommands::showOutcome(ReportJob::PrintOutcome outcome)
 {
-    if (outcome == CReportJob::PrintOutcome::Failed)
+    if (outcome == ReportJob::PrintOutcome::Failed)
         showMessageBox(&m_owner, kPrintFailedText, QString(), MessageIcon::Warning);
 }

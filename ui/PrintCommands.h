@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportJob.h"
+#include "print/ReportJob.h"
 
 #include <memory>
 
@@ -32,9 +32,9 @@ public:
     QPrinter& printer();
 
 private:
-    CReportJob reportJob();
+    ReportJob reportJob();
     void paintRequested(QPrinter* target);
-    void showOutcome(CReportJob::PrintOutcome outcome);
+    void showOutcome(ReportJob::PrintOutcome outcome);
 
     QWidget& m_owner;
     CZensioView& m_view;

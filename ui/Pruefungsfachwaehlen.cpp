@@ -1,15 +1,13 @@
-#include "Pruefungsfachwaehlen.h"
+#include "ui/Pruefungsfachwaehlen.h"
 
-#include "DialogTemplateParser.h"
-#include "DropDownList.h"
-#include "MandatoryBoxOverlay.h"
-#include "MessageBoxService.h"
-#include "SelectionControls.h"
-#include "ServiceMessageBox.h"
-
-#include "ExternalDocuments.h"
-
-#include "KurswahlPruefen.h"
+#include "core/KurswahlPruefen.h"
+#include "services/ExternalDocuments.h"
+#include "ui/MandatoryBoxOverlay.h"
+#include "ui/SelectionControls.h"
+#include "ui/ServiceMessageBox.h"
+#include "uikit/DialogTemplateParser.h"
+#include "uikit/DropDownList.h"
+#include "uikit/MessageBoxService.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -132,7 +130,7 @@ void Pruefungsfachwaehlen::runOpeningSteps()
     m_openList = nullptr;
 
     if (m_opensOnSheet && !m_wahl.lk1.empty())
-        m_aktualisieren = true;
+        m_refreshPending = true;
     m_opensOnSheet = false;
     writeControls();
 
@@ -185,12 +183,12 @@ void Pruefungsfachwaehlen::refresh()
 {
     if (isChosen(m_wahl.lk1))
         m_pflicht = PflichtHalbjahreZaehlen(m_wahl);
-    if (!m_aktualisieren)
+    if (!m_refreshPending)
         return;
     control<QLabel>(kCountLabel)->setText(QString::number(m_pflicht.pflichtAnzahl));
     writeControls();
     update(countFrame());
-    m_aktualisieren = false;
+    m_refreshPending = false;
 }
 
 void Pruefungsfachwaehlen::accept()
@@ -251,7 +249,7 @@ void Pruefungsfachwaehlen::onLk1Chosen()
     if (m_wahl.lk1 != m_letzterLk1)
         m_exchange.showOfferedSubjects(m_wahl);
     m_letzterLk1 = m_wahl.lk1;
-    m_aktualisieren = true;
+    m_refreshPending = true;
     restartRefresh();
 }
 
@@ -262,7 +260,7 @@ void Pruefungsfachwaehlen::onLk2Chosen()
         m_exchange.showOfferedSubjects(m_wahl);
     m_exchange.list(kPf5List)->setFocus();
     m_letzterLk2 = m_wahl.lk2;
-    m_aktualisieren = true;
+    m_refreshPending = true;
     restartRefresh();
 }
 
@@ -276,7 +274,7 @@ void Pruefungsfachwaehlen::onExamSubjectChosen(int listId)
             fields[other]->clear();
     }
     writeControls();
-    m_aktualisieren = true;
+    m_refreshPending = true;
     restartRefresh();
 }
 
@@ -286,14 +284,14 @@ void Pruefungsfachwaehlen::onArtPf5(ArtPf5 kind)
     m_exchange.showOfferedSubjects(m_wahl);
     if (kind != ArtPf5::BLL)
         m_exchange.list(kPf5List)->setFocus();
-    m_aktualisieren = true;
+    m_refreshPending = true;
 }
 
 void Pruefungsfachwaehlen::onPhysik(bool physik)
 {
     m_wahl.physik = physik;
     m_exchange.showOfferedSubjects(m_wahl);
-    m_aktualisieren = true;
+    m_refreshPending = true;
 }
 
 void Pruefungsfachwaehlen::onReligion()
@@ -317,7 +315,7 @@ void Pruefungsfachwaehlen::setDenomination(bool taken, int otherId, bool& other)
     m_exchange.showOfferedSubjects(m_wahl);
     focusThroughExamLists();
     writeControls();
-    m_aktualisieren = true;
+    m_refreshPending = true;
 }
 
 void Pruefungsfachwaehlen::onFranzBelegt()
@@ -329,7 +327,7 @@ void Pruefungsfachwaehlen::onFranzBelegt()
     m_exchange.showOfferedSubjects(m_wahl);
     focusThroughExamLists();
     writeControls();
-    m_aktualisieren = true;
+    m_refreshPending = true;
 }
 
 void Pruefungsfachwaehlen::onFranzFreiwillig()
@@ -337,7 +335,7 @@ void Pruefungsfachwaehlen::onFranzFreiwillig()
     readControls();
     focusThroughExamLists();
     writeControls();
-    m_aktualisieren = true;
+    m_refreshPending = true;
 }
 
 void Pruefungsfachwaehlen::onInfo()

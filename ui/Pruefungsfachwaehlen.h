@@ -1,12 +1,11 @@
 #pragma once
 
-#include "DialogTemplate.h"
-#include "KurswahlExchange.h"
-#include "TemplateDialog.h"
-
-#include "Kurswahl.h"
-#include "MandatoryBoxLayout.h"
-#include "PflichtHalbjahre.h"
+#include "core/Kurswahl.h"
+#include "core/MandatoryBoxLayout.h"
+#include "core/PflichtHalbjahre.h"
+#include "ui/KurswahlExchange.h"
+#include "uikit/DialogTemplate.h"
+#include "uikit/TemplateDialog.h"
 
 #include <QTimer>
 
@@ -83,7 +82,7 @@ private:
     Kurswahl m_wahl;
     std::string m_letzterLk1;
     std::string m_letzterLk2;
-    bool m_aktualisieren = false;
+    bool m_refreshPending = false;
     bool m_opensOnSheet = false;
     PflichtHalbjahre m_pflicht;
     BoxGeometry m_geometry;

@@ -1,9 +1,8 @@
-#include "PwZulassungDlg.h"
+#include "ui/PwZulassungDlg.h"
 
-#include "MessageBoxService.h"
-
-#include "AdmissionPassword.h"
-#include "Settings.h"
+#include "services/AdmissionPassword.h"
+#include "services/Settings.h"
+#include "uikit/MessageBoxService.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TemplateDialog.h"
+#include "uikit/TemplateDialog.h"
 
 #include <QString>
 

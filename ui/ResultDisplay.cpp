@@ -1,8 +1,9 @@
-#include "ResultDisplay.h"
+#include "ui/ResultDisplay.h"
 
-#include "ControlMap.h"
-#include "FormControls.h"
-#include "ResultColours.h"
+#include "core/ResultColours.h"
+#include "core/SheetEvaluation.h"
+#include "ui/FormControls.h"
+#include "uikit/ControlMap.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,41 +64,7 @@ void ResultDisplay::setVerdict(const QString& text)
     applyColour(form::kResultText, m_verdict, QPalette::WindowText, text);
 }
 
-void ResultDisplay::showExamBlock(const CNotenblatt& sheet)
-{
-    for (int i = 1; i <= CNotenblatt::kExamSubjects; ++i)
-        setNumber(form::weightedExamFieldId(i), weightedExamPoints(sheet, i));
-    setNumber(form::kExamBlockField, examBlockSum(sheet));
-}
-
-void ResultDisplay::showLkBlock(const CNotenblatt& sheet)
-{
-    const LkBlock block = lkBlockSums(sheet);
-    for (std::size_t i = 0; i < block.size(); ++i)
-        setNumber(form::kFirstLkBlockField + static_cast<int>(i), block[i]);
-}
-
-void ResultDisplay::showGkBlockSum(const CNotenblatt& sheet)
-{
-    setNumber(form::kGkSumField, gkBlockSum(sheet));
-}
-
-void ResultDisplay::showGkCount(int count)
-{
-    setNumber(form::kGkCountField, count);
-}
-
-void ResultDisplay::showTotalAndGrade(const CNotenblatt& sheet)
-{
-    showExamBlock(sheet);
-    showLkBlock(sheet);
-    showGkBlockSum(sheet);
-    const int total = totalPoints(sheet);
-    setNumber(form::kTotalField, total);
-    showGrade(averageGrade(total));
-}
-
-void ResultDisplay::showReportFigures(const ReportFigures& figures)
+void ResultDisplay::showBlocks(const ReportFigures& figures)
 {
     for (int i = 1; i <= CNotenblatt::kExamSubjects; ++i)
         setNumber(form::weightedExamFieldId(i), figures.weightedExam.at(static_cast<std::size_t>(i - 1)));
@@ -105,13 +72,23 @@ void ResultDisplay::showReportFigures(const ReportFigures& figures)
     for (std::size_t i = 0; i < figures.lk.size(); ++i)
         setNumber(form::kFirstLkBlockField + static_cast<int>(i), figures.lk[i]);
     setNumber(form::kGkSumField, figures.gkSum);
+}
+
+void ResultDisplay::showGkCount(int count)
+{
+    setNumber(form::kGkCountField, count);
+}
+
+void ResultDisplay::showReportFigures(const ReportFigures& figures)
+{
+    showBlocks(figures);
     setNumber(form::kTotalField, figures.total);
     showGrade(figures.grade);
 }
 
 void ResultDisplay::showGrade(float grade)
 {
-    setField(form::kGradeField, QString::asprintf("%.2f", static_cast<double>(grade)));
+    setField(form::kGradeField, QString::fromStdString(gradeText(grade)));
 }
 
 void ResultDisplay::clearTotalAndGrade()

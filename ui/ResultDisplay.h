@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Evaluation.h"
-#include "ReportFigures.h"
+#include "core/ReportFigures.h"
 
 #include <QHash>
 #include <QPalette>
@@ -23,15 +22,12 @@ public:
     void setNumber(int id, int value);
     void setVerdict(const QString& text);
 
-    void showExamBlock(const CNotenblatt& sheet);
-    void showLkBlock(const CNotenblatt& sheet);
-    void showGkBlockSum(const CNotenblatt& sheet);
+    // The weighted exams, the exam block, the LK block and the GK sum: 1002 to 1015.
+    void showBlocks(const ReportFigures& figures);
     void showGkCount(int count);
-    // The total and the average grade of a passed sheet, after the three blocks.
-    void showTotalAndGrade(const CNotenblatt& sheet);
-    void clearTotalAndGrade();
-    // The values a report computed, whatever the verdict: 1002 to 1015, 1017 and 1018.
+    // The blocks, the total and the average grade: 1002 to 1015, 1017 and 1018.
     void showReportFigures(const ReportFigures& figures);
+    void clearTotalAndGrade();
     // Empties the fields 1002 to 1018.
     void clear();
 

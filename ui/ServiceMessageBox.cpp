@@ -1,23 +1,19 @@
-#include "ServiceMessageBox.h"
+#include "ui/ServiceMessageBox.h"
 
 namespace
 {
 
-MessageIcon toMessageIcon(QMessageBox::Icon icon)
+MessageIcon toMessageIcon(ServiceIcon icon)
 {
     switch (icon) {
-    case QMessageBox::Information:
+    case ServiceIcon::Information:
         return MessageIcon::Information;
-    case QMessageBox::Warning:
+    case ServiceIcon::Warning:
         return MessageIcon::Warning;
-    case QMessageBox::Question:
-        return MessageIcon::Question;
-    case QMessageBox::Critical:
-        return MessageIcon::Error;
-    case QMessageBox::NoIcon:
+    case ServiceIcon::Error:
         break;
     }
-    return MessageIcon::None;
+    return MessageIcon::Error;
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "MessageBoxService.h"
-
-#include "ServiceMessage.h"
+#include "services/ServiceMessage.h"
+#include "uikit/MessageBoxService.h"
 
 // Shows a message that a service handed back, in a box owned by the window that issued the
 // command.

@@ -1,12 +1,11 @@
-#include "SimplifiedEntryCommand.h"
+#include "ui/SimplifiedEntryCommand.h"
 
-#include "MessageBoxService.h"
-#include "VereinfNoteneingDlg.h"
-#include "ZensioView.h"
-
-#include "SetAllPoints.h"
-#include "SubjectCodes.h"
-#include "VereinfNoteneingabe.h"
+#include "core/SetAllPoints.h"
+#include "core/SubjectCodes.h"
+#include "core/VereinfNoteneingabe.h"
+#include "ui/VereinfNoteneingDlg.h"
+#include "ui/ZensioView.h"
+#include "uikit/MessageBoxService.h"
 
 void runSimplifiedEntry(QWidget* frame, CZensioView& view)
 {

@@ -1,4 +1,4 @@
-#include "VereinfNoteneingDlg.h"
+#include "ui/VereinfNoteneingDlg.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "TemplateDialog.h"
-
-#include "VereinfNoteneingabe.h"
+#include "core/VereinfNoteneingabe.h"
+#include "uikit/TemplateDialog.h"
 
 #include <array>
 

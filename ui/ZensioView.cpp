@@ -1,22 +1,20 @@
-#include "ZensioView.h"
+#include "ui/ZensioView.h"
 
-#include "CourseSelectionCommand.h"
-#include "DialogBuilder.h"
-#include "DialogTemplateParser.h"
-#include "DropDownList.h"
-#include "ExamAdmission.h"
-#include "FormControls.h"
-#include "ListBox.h"
-#include "LogoPicture.h"
-#include "MessageBoxService.h"
-#include "WheelBlocker.h"
-
-#include "CellFrames.h"
-#include "Evaluation.h"
-#include "RuleChecks.h"
-#include "SetAllPoints.h"
-#include "SheetReset.h"
-#include "SubjectCodes.h"
+#include "core/GridControlStates.h"
+#include "core/SetAllPoints.h"
+#include "core/SheetEvaluation.h"
+#include "core/SheetReset.h"
+#include "core/SubjectCodes.h"
+#include "print/LogoPicture.h"
+#include "ui/CourseSelectionCommand.h"
+#include "ui/ExamAdmission.h"
+#include "ui/FormControls.h"
+#include "uikit/DialogBuilder.h"
+#include "uikit/DialogTemplateParser.h"
+#include "uikit/DropDownList.h"
+#include "uikit/ListBox.h"
+#include "uikit/MessageBoxService.h"
+#include "uikit/WheelBlocker.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -25,7 +23,6 @@
 namespace
 {
 
-constexpr int kRequiredGk = 24;
 const QString kAttest = QStringLiteral("Attest");
 
 const QString kResetQuestion = QStringLiteral("Wollen Sie wirklich alle Daten löschen?");
@@ -46,12 +43,6 @@ QColor toColour(FrameColour colour)
         break;
     }
     return {0, 0, 0};
-}
-
-void showAndEnable(QWidget* widget)
-{
-    widget->setEnabled(true);
-    widget->setVisible(true);
 }
 
 } // namespace
@@ -121,7 +112,6 @@ void CZensioView::reset()
     m_results.clear();
     m_courseSelection->renewDialog();
     m_messageList->clear();
-    m_ruleMessages.clear();
     setAttestItems(AttestChange::Remove);
     applyGridControlStates(GridMode::Reset);
     exchange(Direction::ToControls);
@@ -154,54 +144,21 @@ void CZensioView::askUnlockCourses()
 
 void CZensioView::addRuleMessage(int number)
 {
-    m_ruleMessages.addRuleMessage(number);
     m_messageList->addEntry(QString::fromStdString(withoutUnderscores(storedRuleMessage(number))));
 }
 
 void CZensioView::applyGridControlStates(GridMode mode)
 {
-    for (int r = 4; r < form::kGridRows; ++r) {
+    const GridControlStates states = gridControlStates(m_sheet, mode);
+    for (int r = kFirstCountedBoxRow; r < kGridRows; ++r) {
         for (int q = 0; q < 4; ++q) {
-            showAndEnable(m_exchange.pointsList(r, q));
-            showAndEnable(m_exchange.countedBox(r, q));
-        }
-    }
-    if (mode == GridMode::Reset) {
-        for (int r = 4; r < form::kGridRows; ++r) {
-            for (int q = 0; q < 4; ++q)
-                m_exchange.countedBox(r, q)->setVisible(false);
-        }
-        return;
-    }
-
-    const CFach& fifth = m_sheet.row(4);
-    const std::string& fifthCode = fifth.code();
-    auto disableBoxes = [this](std::initializer_list<int> semesters) {
-        for (int q : semesters)
-            m_exchange.countedBox(4, q)->setEnabled(false);
-    };
-    if (fifth.examForm() != examform::kBLL) {
-        disableBoxes({0, 1, 2, 3});
-    } else if (fifthCode == m_sheet.row(0).code() || fifthCode == m_sheet.row(1).code()) {
-        for (int q = 0; q < 4; ++q)
-            m_exchange.pointsList(4, q)->setEnabled(false);
-        disableBoxes({0, 1, 2, 3});
-    } else if (fifthCode == "Phy" || fifthCode == "Deu" || fifthCode == "Eng" || fifthCode == "Mat" ||
-               fifthCode == "Bio") {
-        disableBoxes({0, 1, 2, 3});
-    } else if (fifthCode == "Ge") {
-        disableBoxes({2, 3});
-    }
-
-    for (int r = 5; r < form::kGridRows; ++r) {
-        for (int q = 0; q < 4; ++q) {
-            const CHalbjahr& cell = m_sheet.row(r).cell(q);
-            if (cell.offered() == 0) {
-                m_exchange.pointsList(r, q)->setVisible(false);
-                m_exchange.countedBox(r, q)->setVisible(false);
-            } else if (cell.mandatory() != 0) {
-                m_exchange.countedBox(r, q)->setEnabled(false);
-            }
+            const CellControlState& state = states[static_cast<std::size_t>(r)][static_cast<std::size_t>(q)];
+            DropDownList* list = m_exchange.pointsList(r, q);
+            QCheckBox* box = m_exchange.countedBox(r, q);
+            list->setEnabled(state.listEnabled);
+            list->setVisible(state.listVisible);
+            box->setEnabled(state.boxEnabled);
+            box->setVisible(state.boxVisible);
         }
     }
 }
@@ -209,14 +166,14 @@ void CZensioView::applyGridControlStates(GridMode mode)
 void CZensioView::setAttestItems(AttestChange change)
 {
     if (change == AttestChange::Remove) {
-        for (int r = 0; r < form::kGridRows; ++r) {
+        for (int r = 0; r < kGridRows; ++r) {
             for (int q = 0; q < 4; ++q)
                 m_exchange.pointsList(r, q)->removeEntry(kAttest);
         }
         return;
     }
     const int sport = m_sheet.rowOf(code::kSport);
-    if (sport < 0 || sport >= form::kGridRows)
+    if (sport < 0 || sport >= kGridRows)
         return;
     for (int q = 0; q < 4; ++q) {
         DropDownList* list = m_exchange.pointsList(sport, q);
@@ -230,10 +187,10 @@ void CZensioView::startEvaluation()
     m_evaluationTimer->start();
 }
 
-CReportJob CZensioView::reportJob(const QString& title)
+ReportJob CZensioView::reportJob(const QString& title)
 {
     exchange(Direction::FromControls);
-    CReportJob job(m_sheet, title, QDate::currentDate(), logoPicture());
+    ReportJob job(m_sheet, title, QDate::currentDate(), logoPicture());
     m_results.showReportFigures(job.figures());
     return job;
 }
@@ -265,43 +222,32 @@ QWidget* CZensioView::dialogOwner()
 void CZensioView::evaluate()
 {
     m_messageList->clear();
-    m_ruleMessages.clear();
     exchange(Direction::FromControls);
-    runRuleChecks(m_sheet, m_ruleMessages);
-    fillMessageList();
-    drawCellFrames();
-    const int counted = countCountedGk(m_sheet);
-    m_results.showGkCount(counted);
-    if (counted < kRequiredGk || m_ruleMessages.messageAdded()) {
-        if (m_sheet.resultText != kFailedText) {
-            m_sheet.resultText = kFailedText;
-            m_results.setVerdict(QString::fromUtf8(kFailedText));
-        }
-        m_results.showLkBlock(m_sheet);
-        m_results.showGkBlockSum(m_sheet);
-        m_results.showExamBlock(m_sheet);
-        m_results.clearTotalAndGrade();
+    const SheetEvaluation result = evaluateSheet(m_sheet);
+    for (int number : result.raised)
+        addRuleMessage(number);
+    drawCellFrames(result);
+    m_results.showGkCount(result.countedGk);
+    if (m_sheet.resultText != result.resultText()) {
+        m_sheet.resultText = result.resultText();
+        m_results.setVerdict(QString::fromUtf8(result.resultText()));
+    }
+    if (result.passed) {
+        m_results.showReportFigures(result.figures);
     } else {
-        if (m_sheet.resultText != kPassedText) {
-            m_sheet.resultText = kPassedText;
-            m_results.setVerdict(QString::fromUtf8(kPassedText));
-        }
-        m_results.showTotalAndGrade(m_sheet);
+        m_results.showBlocks(result.figures);
+        m_results.clearTotalAndGrade();
     }
     exchange(Direction::ToControls);
     emit evaluated();
 }
 
-void CZensioView::fillMessageList()
+void CZensioView::drawCellFrames(const SheetEvaluation& result)
 {
-    for (int number : m_ruleMessages.numbers())
-        m_messageList->addEntry(QString::fromStdString(withoutUnderscores(storedRuleMessage(number))));
-}
-
-void CZensioView::drawCellFrames()
-{
-    for (int r = 0; r < form::kGridRows; ++r) {
-        for (int q = 0; q < 4; ++q)
-            m_exchange.pointsList(r, q)->setFrameColour(toColour(cellFrameColour(m_sheet, r, q)));
+    for (int r = 0; r < kGridRows; ++r) {
+        for (int q = 0; q < 4; ++q) {
+            const FrameColour colour = result.frames[static_cast<std::size_t>(r)][static_cast<std::size_t>(q)];
+            m_exchange.pointsList(r, q)->setFrameColour(toColour(colour));
+        }
     }
 }

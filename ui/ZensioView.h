@@ -1,18 +1,19 @@
 #pragma once
 
-#include "ControlMap.h"
-#include "FormExchange.h"
-#include "Notenblatt.h"
-#include "ReportJob.h"
-#include "ResultDisplay.h"
-#include "RuleMessages.h"
-#include "SheetView.h"
+#include "core/GridControlStates.h"
+#include "core/Notenblatt.h"
+#include "print/ReportJob.h"
+#include "ui/FormExchange.h"
+#include "ui/ResultDisplay.h"
+#include "ui/SheetView.h"
+#include "uikit/ControlMap.h"
 
 #include <QScrollArea>
 #include <QTimer>
 
 #include <memory>
 
+struct SheetEvaluation;
 class CourseSelectionCommand;
 class DropDownList;
 class ExamAdmission;
@@ -26,7 +27,6 @@ class CZensioView : public QScrollArea, public SheetView
     Q_OBJECT
 public:
     enum class Direction { ToControls, FromControls };
-    enum class GridMode { Selection, Reset };
     enum class AttestChange { Remove, Add };
 
     static constexpr int kTemplateId = 101;
@@ -58,7 +58,7 @@ public:
 
     // The command of button 1045 with the course-selection dialog; renewed by reset.
     CourseSelectionCommand& courseSelection() const { return *m_courseSelection; }
-    // Raises a rule message into the message list between two ticks.
+    // Shows a rule message in the message list between two ticks.
     void addRuleMessage(int number);
 
     void applyGridControlStates(GridMode mode);
@@ -75,7 +75,7 @@ public:
     // sheet, and the values the report computes are written into the result fields 1002 to 1015,
     // 1017 and 1018, also for a sheet that has not passed; the next tick sets them by the verdict
     // again. title is the document's title.
-    CReportJob reportJob(const QString& title);
+    ReportJob reportJob(const QString& title);
 
     // What a load does to the form once the sheet holds the file: "Attest" items moved to the
     // Sport row, the grid in selection mode, the evaluation started, the sheet shown.
@@ -98,11 +98,9 @@ private:
     void askReset();
     void askUnlockCourses();
     void showLogo();
-    void fillMessageList();
-    void drawCellFrames();
+    void drawCellFrames(const SheetEvaluation& result);
 
     CNotenblatt m_sheet;
-    RuleMessageList m_ruleMessages;
     QString m_selectedMessage;
     bool m_logoPending = true;
 

@@ -1,5 +1,6 @@
-#include "Evaluation.h"
-#include "SheetFixtures.h"
+#include "core/Evaluation.h"
+
+#include "tests/support/SheetFixtures.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

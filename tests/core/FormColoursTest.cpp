@@ -1,7 +1,7 @@
-#include "CellFrames.h"
-#include "ResultColours.h"
-#include "RuleChecks.h"
-#include "SheetFixtures.h"
+#include "core/CellFrames.h"
+#include "core/ResultColours.h"
+#include "core/SheetEvaluation.h"
+#include "tests/support/SheetFixtures.h"
 
 #include <gtest/gtest.h>
 

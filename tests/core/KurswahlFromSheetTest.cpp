@@ -1,6 +1,7 @@
-#include "KurswahlFromSheet.h"
-#include "KurswahlFixtures.h"
-#include "KurswahlUebernehmen.h"
+#include "core/KurswahlFromSheet.h"
+
+#include "core/KurswahlUebernehmen.h"
+#include "tests/support/KurswahlFixtures.h"
 
 #include <gtest/gtest.h>
 

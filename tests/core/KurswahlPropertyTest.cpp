@@ -1,7 +1,7 @@
-#include "KurswahlPruefen.h"
-#include "KurswahlUebernehmen.h"
-#include "PflichtHalbjahre.h"
-#include "SubjectCatalogue.h"
+#include "core/KurswahlPruefen.h"
+#include "core/KurswahlUebernehmen.h"
+#include "core/PflichtHalbjahre.h"
+#include "core/SubjectCatalogue.h"
 
 #include <gtest/gtest.h>
 #include <random>

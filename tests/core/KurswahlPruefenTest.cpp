@@ -1,5 +1,6 @@
-#include "KurswahlPruefen.h"
-#include "KurswahlFixtures.h"
+#include "core/KurswahlPruefen.h"
+
+#include "tests/support/KurswahlFixtures.h"
 
 #include <functional>
 #include <gtest/gtest.h>

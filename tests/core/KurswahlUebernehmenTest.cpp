@@ -1,7 +1,8 @@
-#include "KurswahlUebernehmen.h"
-#include "Evaluation.h"
-#include "KurswahlFixtures.h"
-#include "SubjectCodes.h"
+#include "core/KurswahlUebernehmen.h"
+
+#include "core/Evaluation.h"
+#include "core/SubjectCodes.h"
+#include "tests/support/KurswahlFixtures.h"
 
 #include <functional>
 #include <gtest/gtest.h>

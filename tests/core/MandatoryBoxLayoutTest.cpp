@@ -1,8 +1,8 @@
-#include "MandatoryBoxLayout.h"
-#include "KurswahlFixtures.h"
+#include "core/MandatoryBoxLayout.h"
+
+#include "tests/support/KurswahlFixtures.h"
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <string>
 #include <vector>

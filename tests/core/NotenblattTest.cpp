@@ -1,5 +1,6 @@
-#include "Notenblatt.h"
-#include "SheetReset.h"
+#include "core/Notenblatt.h"
+
+#include "core/SheetReset.h"
 
 #include <gtest/gtest.h>
 

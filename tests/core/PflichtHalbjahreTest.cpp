@@ -1,5 +1,6 @@
-#include "PflichtHalbjahre.h"
-#include "KurswahlFixtures.h"
+#include "core/PflichtHalbjahre.h"
+
+#include "tests/support/KurswahlFixtures.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
-#include "ReportLines.h"
-#include "PageFactor.h"
-#include "ReportPage.h"
-#include "RuleChecks.h"
-#include "SheetFixtures.h"
-#include "SheetReset.h"
-#include "SubjectCodes.h"
+#include "core/ReportLines.h"
+
+#include "core/PageFactor.h"
+#include "core/ReportPage.h"
+#include "core/SheetEvaluation.h"
+#include "core/SheetReset.h"
+#include "core/SubjectCodes.h"
+#include "tests/support/SheetFixtures.h"
 
 #include <gtest/gtest.h>
 #include <string>

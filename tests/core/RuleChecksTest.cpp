@@ -1,6 +1,8 @@
-#include "RuleChecks.h"
-#include "Evaluation.h"
-#include "SheetFixtures.h"
+#include "core/RuleChecks.h"
+
+#include "core/Evaluation.h"
+#include "core/SheetEvaluation.h"
+#include "tests/support/SheetFixtures.h"
 
 #include <algorithm>
 #include <functional>
@@ -35,7 +37,7 @@ TEST(RuleChecksTest, PassingSheetRaisesNothing)
     const CNotenblatt sheet = passingSheet();
     EXPECT_EQ(countCountedGk(sheet), 24);
     EXPECT_TRUE(raised(sheet).empty());
-    const Verdict verdict = evaluateSheet(sheet);
+    const SheetEvaluation verdict = evaluateSheet(sheet);
     EXPECT_TRUE(verdict.passed);
     EXPECT_EQ(totalPoints(sheet), 600);
 }
@@ -261,11 +263,11 @@ TEST(RuleChecksTest, ThirdExamOfWrittenFourAndOralSevenHasFivePoints)
 TEST(RuleMessageListTest, SortsAfterRemovingUnderscoresAndKeepsDuplicates)
 {
     RuleMessageList list;
-    list.addRuleMessage(14);
-    list.addRuleMessage(9);
-    list.addRuleMessage(6);
-    list.addRuleMessage(6);
-    list.addRuleMessage(3);
+    list.addRuleMessage(RuleMessage::GkBlockUnder120);
+    list.addRuleMessage(RuleMessage::SixLkOverFive);
+    list.addRuleMessage(RuleMessage::TwoAdditionalCourses);
+    list.addRuleMessage(RuleMessage::TwoAdditionalCourses);
+    list.addRuleMessage(RuleMessage::TooMuchSport);
     EXPECT_TRUE(list.messageAdded());
     EXPECT_EQ(list.sortedTexts(), (std::vector<std::string>{
                                       "Es dürfen  maximal 3 GKs Sport eingebracht werden!",

@@ -1,8 +1,9 @@
-#include "SetAllPoints.h"
-#include "KurswahlFixtures.h"
-#include "KurswahlUebernehmen.h"
-#include "RuleMessages.h"
-#include "SheetReset.h"
+#include "core/SetAllPoints.h"
+
+#include "core/KurswahlUebernehmen.h"
+#include "core/RuleMessages.h"
+#include "core/SheetReset.h"
+#include "tests/support/KurswahlFixtures.h"
 
 #include <gtest/gtest.h>
 

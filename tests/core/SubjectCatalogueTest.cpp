@@ -1,5 +1,6 @@
-#include "SubjectCatalogue.h"
-#include "KurswahlFixtures.h"
+#include "core/SubjectCatalogue.h"
+
+#include "tests/support/KurswahlFixtures.h"
 
 #include <functional>
 #include <gtest/gtest.h>

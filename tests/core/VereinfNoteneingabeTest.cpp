@@ -1,6 +1,7 @@
-#include "VereinfNoteneingabe.h"
-#include "AdmissionNote.h"
-#include "SheetFixtures.h"
+#include "core/VereinfNoteneingabe.h"
+
+#include "core/AdmissionNote.h"
+#include "tests/support/SheetFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,9 @@
-#include "ArchiveReader.h"
-#include "ArchiveWriter.h"
-#include "TextEncoding.h"
-
-#include <gtest/gtest.h>
+#include "file/ArchiveReader.h"
+#include "file/ArchiveWriter.h"
+#include "file/TextEncoding.h"
 
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

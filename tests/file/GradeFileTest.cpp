@@ -1,17 +1,17 @@
-#include "GradeFile.h"
-#include "ArchiveWriter.h"
-#include "Evaluation.h"
-#include "ExampleSheets.h"
-#include "RuleChecks.h"
-#include "SheetFixtures.h"
-#include "SheetReset.h"
-#include "SubjectCodes.h"
+#include "file/GradeFile.h"
 
-#include <gtest/gtest.h>
+#include "core/Evaluation.h"
+#include "core/SheetEvaluation.h"
+#include "core/SheetReset.h"
+#include "core/SubjectCodes.h"
+#include "file/ArchiveWriter.h"
+#include "tests/support/ExampleSheets.h"
+#include "tests/support/SheetFixtures.h"
 
 #include <array>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -34,7 +34,7 @@ CNotenblatt resetSheet()
 
 // What one tick of the evaluation shows for a sheet.
 struct Outcome {
-    Verdict verdict;
+    SheetEvaluation verdict;
     std::array<int, 5> weighted{};
     int examBlock = 0;
     LkBlock lk{};

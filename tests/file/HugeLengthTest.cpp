@@ -1,8 +1,7 @@
-#include "GradeFile.h"
-#include "SheetReset.h"
+#include "core/SheetReset.h"
+#include "file/GradeFile.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 // Runs under a low address-space limit: a length prefix that claims more than the file holds

@@ -1,4 +1,4 @@
-#include "RecordingPaintDevice.h"
+#include "tests/print/RecordingPaintDevice.h"
 
 #include <QTextItem>
 

@@ -1,7 +1,8 @@
-#include "ReportJob.h"
-#include "ReportLines.h"
-#include "RuleChecks.h"
-#include "SheetFixtures.h"
+#include "print/ReportJob.h"
+
+#include "core/ReportLines.h"
+#include "core/SheetEvaluation.h"
+#include "tests/support/SheetFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,9 +36,9 @@ QImage testLogo()
     return logo;
 }
 
-CReportJob reportJob(const QString& title = QStringLiteral("Muster.zsn"))
+ReportJob reportJob(const QString& title = QStringLiteral("Muster.zsn"))
 {
-    return CReportJob(reportSheet(), title, QDate(2026, 12, 14), testLogo());
+    return ReportJob(reportSheet(), title, QDate(2026, 12, 14), testLogo());
 }
 
 // Runs a poppler tool and returns its standard output, or skips the test without the tool.
@@ -153,10 +154,10 @@ void ReportJobTest::printRange_data()
     QTest::addColumn<QString>("range");
     QTest::addColumn<int>("outcome");
     QTest::addColumn<int>("pages");
-    QTest::newRow("all pages") << QString() << int(CReportJob::PrintOutcome::Printed) << 1;
-    QTest::newRow("1-3") << QStringLiteral("1-3") << int(CReportJob::PrintOutcome::Printed) << 1;
-    QTest::newRow("2-3") << QStringLiteral("2-3") << int(CReportJob::PrintOutcome::NothingToPrint) << 0;
-    QTest::newRow("2,4") << QStringLiteral("2,4") << int(CReportJob::PrintOutcome::NothingToPrint) << 0;
+    QTest::newRow("all pages") << QString() << int(ReportJob::PrintOutcome::Printed) << 1;
+    QTest::newRow("1-3") << QStringLiteral("1-3") << int(ReportJob::PrintOutcome::Printed) << 1;
+    QTest::newRow("2-3") << QStringLiteral("2-3") << int(ReportJob::PrintOutcome::NothingToPrint) << 0;
+    QTest::newRow("2,4") << QStringLiteral("2,4") << int(ReportJob::PrintOutcome::NothingToPrint) << 0;
 }
 
 void ReportJobTest::printRange()

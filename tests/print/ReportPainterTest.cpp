@@ -1,8 +1,8 @@
-#include "PageFactor.h"
-#include "RecordingPaintDevice.h"
-#include "ReportFont.h"
-#include "ReportJob.h"
-#include "SheetFixtures.h"
+#include "core/PageFactor.h"
+#include "print/ReportFont.h"
+#include "print/ReportJob.h"
+#include "tests/print/RecordingPaintDevice.h"
+#include "tests/support/SheetFixtures.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -45,7 +45,7 @@ struct Recording {
           device(QSize(printable.right() + 1, printable.bottom() + 1))
     {
         QPainter painter(&device);
-        CReportJob(sheet, title, kPrintDate, logo).paint(painter, printable);
+        ReportJob(sheet, title, kPrintDate, logo).paint(painter, printable);
     }
 
     const RecordingPaintEngine& record() const { return device.record(); }

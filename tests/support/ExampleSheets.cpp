@@ -1,6 +1,6 @@
-#include "ExampleSheets.h"
+#include "tests/support/ExampleSheets.h"
 
-#include "SubjectCodes.h"
+#include "core/SubjectCodes.h"
 
 #include <array>
 #include <initializer_list>

@@ -1,5 +1,5 @@
-#include "ExampleSheets.h"
-#include "GradeFile.h"
+#include "file/GradeFile.h"
+#include "tests/support/ExampleSheets.h"
 
 #include <filesystem>
 #include <fstream>

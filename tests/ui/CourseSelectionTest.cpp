@@ -1,22 +1,19 @@
-#include "DropDownDriver.h"
-#include "GuiTestBase.h"
-#include "KurswahlFixtures.h"
-#include "SheetFixtures.h"
-
-#include "Commands.h"
-#include "CourseSelectionCommand.h"
-#include "DropDownList.h"
-#include "FormControls.h"
-#include "ListBox.h"
-#include "Pruefungsfachwaehlen.h"
-#include "SelectionControls.h"
-
-#include "VersionCheck.h"
-
-#include "KurswahlFromSheet.h"
-#include "KurswahlPruefen.h"
-#include "RuleMessages.h"
-#include "SubjectCodes.h"
+#include "core/KurswahlFromSheet.h"
+#include "core/KurswahlPruefen.h"
+#include "core/RuleMessages.h"
+#include "core/SubjectCodes.h"
+#include "services/VersionCheck.h"
+#include "tests/support/KurswahlFixtures.h"
+#include "tests/support/SheetFixtures.h"
+#include "tests/ui/support/DropDownDriver.h"
+#include "tests/ui/support/GuiTestBase.h"
+#include "ui/Commands.h"
+#include "ui/CourseSelectionCommand.h"
+#include "ui/FormControls.h"
+#include "ui/Pruefungsfachwaehlen.h"
+#include "ui/SelectionControls.h"
+#include "uikit/DropDownList.h"
+#include "uikit/ListBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -141,7 +138,7 @@ void CourseSelectionTest::freshFormToPassedAbitur()
     QCOMPARE(control<ListBox>(form::kMessageList)->entries(), (QStringList{shownRuleMessage(7), shownRuleMessage(8)}));
 
     // The user enters the points and ticks of a passing student in the form.
-    for (int r = 0; r < form::kGridRows; ++r) {
+    for (int r = 0; r < kGridRows; ++r) {
         for (int q = 0; q < 4; ++q) {
             if (view()->sheet().row(r).cell(q).offered() != 0)
                 choosePoints(r, q, QStringLiteral("10"));

@@ -1,10 +1,10 @@
-#include "DialogBuilder.h"
-#include "DialogTemplateParser.h"
-#include "DialogUnits.h"
-#include "DropDownList.h"
-#include "FormControls.h"
-#include "ListBox.h"
-#include "TemplateDialog.h"
+#include "ui/FormControls.h"
+#include "uikit/DialogBuilder.h"
+#include "uikit/DialogTemplateParser.h"
+#include "uikit/DialogUnits.h"
+#include "uikit/DropDownList.h"
+#include "uikit/ListBox.h"
+#include "uikit/TemplateDialog.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,10 +1,9 @@
-#include "GuiTestBase.h"
-#include "SheetFixtures.h"
-
-#include "Commands.h"
-#include "FormControls.h"
-#include "GradeFile.h"
-#include "ListBox.h"
+#include "file/GradeFile.h"
+#include "tests/support/SheetFixtures.h"
+#include "tests/ui/support/GuiTestBase.h"
+#include "ui/Commands.h"
+#include "ui/FormControls.h"
+#include "uikit/ListBox.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,13 +1,12 @@
-#include "GuiTestBase.h"
-#include "ModalDialogDriver.h"
-#include "SheetFixtures.h"
+#include "ui/ExamAdmission.h"
 
-#include "ExamAdmission.h"
-#include "FormControls.h"
-#include "PwZulassungDlg.h"
-
-#include "AdmissionPassword.h"
-#include "Settings.h"
+#include "services/AdmissionPassword.h"
+#include "services/Settings.h"
+#include "tests/support/SheetFixtures.h"
+#include "tests/ui/support/GuiTestBase.h"
+#include "tests/ui/support/ModalDialogDriver.h"
+#include "ui/FormControls.h"
+#include "ui/PwZulassungDlg.h"
 
 #include <QLabel>
 #include <QLineEdit>

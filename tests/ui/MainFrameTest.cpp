@@ -1,9 +1,8 @@
-#include "GuiTestBase.h"
-#include "SheetFixtures.h"
-
-#include "Commands.h"
-#include "DropDownList.h"
-#include "FormControls.h"
+#include "tests/support/SheetFixtures.h"
+#include "tests/ui/support/GuiTestBase.h"
+#include "ui/Commands.h"
+#include "ui/FormControls.h"
+#include "uikit/DropDownList.h"
 
 #include <QAction>
 #include <QLabel>

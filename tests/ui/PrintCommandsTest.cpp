@@ -1,10 +1,9 @@
-#include "GuiTestBase.h"
-#include "ModalDialogDriver.h"
-#include "SheetFixtures.h"
-
-#include "Commands.h"
-#include "FormControls.h"
-#include "ReportFigures.h"
+#include "core/ReportFigures.h"
+#include "tests/support/SheetFixtures.h"
+#include "tests/ui/support/GuiTestBase.h"
+#include "tests/ui/support/ModalDialogDriver.h"
+#include "ui/Commands.h"
+#include "ui/FormControls.h"
 
 #include <QAction>
 #include <QDate>

@@ -1,16 +1,14 @@
-#include "DropDownDriver.h"
-#include "KurswahlFixtures.h"
-#include "ScriptedMessageBoxService.h"
+#include "ui/Pruefungsfachwaehlen.h"
 
-#include "DialogBuilder.h"
-#include "DialogTemplateParser.h"
-#include "DropDownList.h"
-#include "Pruefungsfachwaehlen.h"
-#include "SelectionControls.h"
-
-#include "ExternalDocuments.h"
-
-#include "KurswahlPruefen.h"
+#include "core/KurswahlPruefen.h"
+#include "services/ExternalDocuments.h"
+#include "tests/support/KurswahlFixtures.h"
+#include "tests/ui/support/DropDownDriver.h"
+#include "tests/ui/support/ScriptedMessageBoxService.h"
+#include "ui/SelectionControls.h"
+#include "uikit/DialogBuilder.h"
+#include "uikit/DialogTemplateParser.h"
+#include "uikit/DropDownList.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

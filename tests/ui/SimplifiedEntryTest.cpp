@@ -1,13 +1,11 @@
-#include "GuiTestBase.h"
-#include "ModalDialogDriver.h"
-#include "SheetFixtures.h"
-
-#include "Commands.h"
-#include "DropDownList.h"
-#include "FormControls.h"
-#include "VereinfNoteneingDlg.h"
-
-#include "SubjectCodes.h"
+#include "core/SubjectCodes.h"
+#include "tests/support/SheetFixtures.h"
+#include "tests/ui/support/GuiTestBase.h"
+#include "tests/ui/support/ModalDialogDriver.h"
+#include "ui/Commands.h"
+#include "ui/FormControls.h"
+#include "ui/VereinfNoteneingDlg.h"
+#include "uikit/DropDownList.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -248,7 +246,7 @@ void SimplifiedEntryTest::typedEntriesOfATickedSemester()
     });
     QCOMPARE(QString::fromStdString(points(view()->sheet(), row, q)), expected);
     // The form shows the new points at once, before the next tick.
-    if (row < form::kGridRows)
+    if (row < kGridRows)
         QCOMPARE(control<DropDownList>(form::pointsListId(row, q))->currentText(), expected);
     // Every other cell keeps its points.
     CNotenblatt others = view()->sheet();

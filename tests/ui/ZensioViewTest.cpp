@@ -1,13 +1,11 @@
-#include "GuiTestBase.h"
-#include "SheetFixtures.h"
-
-#include "DropDownList.h"
-#include "FormControls.h"
-#include "ListBox.h"
-
-#include "Evaluation.h"
-#include "RuleChecks.h"
-#include "SubjectCodes.h"
+#include "core/Evaluation.h"
+#include "core/SheetEvaluation.h"
+#include "core/SubjectCodes.h"
+#include "tests/support/SheetFixtures.h"
+#include "tests/ui/support/GuiTestBase.h"
+#include "ui/FormControls.h"
+#include "uikit/DropDownList.h"
+#include "uikit/ListBox.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -196,7 +194,7 @@ void ZensioViewTest::framesFollowTheColourTable()
     sheet.row(row).cell(0).setCounted(counted ? 1 : 0);
     loadSheet(sheet);
     choosePoints(row, 0, points);
-    if (row >= form::kFirstCheckBoxRow)
+    if (row >= kFirstCountedBoxRow)
         setCounted(row, 0, counted);
     tick();
     auto* list = control<DropDownList>(form::pointsListId(row, 0));
@@ -343,14 +341,14 @@ void ZensioViewTest::resetClearsTheWholeFormAndStopsTheTimer()
     for (int id = form::kFirstResultField; id <= form::kLastResultField; ++id)
         QVERIFY2(fieldText(id).isEmpty(), qPrintable(QString::number(id)));
     QVERIFY(messageList().isEmpty());
-    for (int r = 0; r < form::kGridRows; ++r) {
+    for (int r = 0; r < kGridRows; ++r) {
         QCOMPARE(control<QLabel>(form::subjectLabelId(r))->text(), QStringLiteral("NB"));
         for (int q = 0; q < 4; ++q) {
             auto* list = control<DropDownList>(form::pointsListId(r, q));
             QVERIFY(!list->hasEntry(QStringLiteral("Attest")));
             QCOMPARE(list->currentText(), QStringLiteral(" "));
             QVERIFY(!list->isHidden());
-            if (r >= form::kFirstCheckBoxRow)
+            if (r >= kFirstCountedBoxRow)
                 QVERIFY(control<QCheckBox>(form::countedBoxId(r, q))->isHidden());
         }
     }
@@ -467,7 +465,7 @@ void ZensioViewTest::unlockShowsEveryListAndNoCheckBox()
     unlock->click();
     unlock->setEnabled(false);
     QCOMPARE(view()->sheet().coursesUnlocked, 1);
-    for (int r = 4; r < form::kGridRows; ++r) {
+    for (int r = 4; r < kGridRows; ++r) {
         for (int q = 0; q < 4; ++q) {
             auto* list = control<DropDownList>(form::pointsListId(r, q));
             QVERIFY(!list->isHidden());
@@ -531,7 +529,7 @@ void ZensioViewTest::onlyTheSportRowOffersAttestOnce()
 {
     auto attestLists = [this] {
         QList<int> lists;
-        for (int r = 0; r < form::kGridRows; ++r) {
+        for (int r = 0; r < kGridRows; ++r) {
             for (int q = 0; q < 4; ++q) {
                 auto* list = control<DropDownList>(form::pointsListId(r, q));
                 const int count = list->count() - 17;

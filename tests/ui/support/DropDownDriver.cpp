@@ -1,6 +1,6 @@
-#include "DropDownDriver.h"
+#include "tests/ui/support/DropDownDriver.h"
 
-#include "DropDownList.h"
+#include "uikit/DropDownList.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>

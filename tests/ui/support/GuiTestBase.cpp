@@ -1,9 +1,9 @@
-#include "GuiTestBase.h"
+#include "tests/ui/support/GuiTestBase.h"
 
-#include "DropDownList.h"
-#include "FormControls.h"
-#include "GradeFile.h"
-#include "Settings.h"
+#include "file/GradeFile.h"
+#include "services/Settings.h"
+#include "ui/FormControls.h"
+#include "uikit/DropDownList.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "ScriptedFileDialogService.h"
-#include "ScriptedMessageBoxService.h"
-
-#include "MainFrame.h"
-#include "Notenblatt.h"
-#include "ZensioApp.h"
-#include "ZensioDoc.h"
-#include "ZensioView.h"
+#include "app/ZensioApp.h"
+#include "core/Notenblatt.h"
+#include "tests/ui/support/ScriptedFileDialogService.h"
+#include "tests/ui/support/ScriptedMessageBoxService.h"
+#include "ui/MainFrame.h"
+#include "ui/ZensioDoc.h"
+#include "ui/ZensioView.h"
 
 #include <QObject>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "ModalDialogDriver.h"
+#include "tests/ui/support/ModalDialogDriver.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "ScriptedFileDialogService.h"
+#include "tests/ui/support/ScriptedFileDialogService.h"
 
 ScriptedFileDialogService::ScriptedFileDialogService()
 {

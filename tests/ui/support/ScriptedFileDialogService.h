@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileDialogService.h"
+#include "uikit/FileDialogService.h"
 
 #include <QStringList>
 

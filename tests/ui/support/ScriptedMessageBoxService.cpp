@@ -1,4 +1,4 @@
-#include "ScriptedMessageBoxService.h"
+#include "tests/ui/support/ScriptedMessageBoxService.h"
 
 ScriptedMessageBoxService::ScriptedMessageBoxService()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageBoxService.h"
+#include "uikit/MessageBoxService.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "GradeFileEvaluation.h"
-
-#include <string>
-
-// The plain output of `zensio --evaluate`: a short German summary of one file for a terminal,
-// with the blocks and their minimums, the total, the grade, the verdict and the messages.
-std::string evaluationSummary(const GradeFileEvaluation& evaluation);

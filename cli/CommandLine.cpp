@@ -1,0 +1,119 @@
+#include "cli/CommandLine.h"
+
+#include <utility>
+
+namespace
+{
+
+bool isOption(const std::string& argument)
+{
+    return !argument.empty() && argument[0] == '-' && argument != "-";
+}
+
+} // namespace
+
+CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
+{
+    CommandLine commandLine;
+    bool evaluate = false;
+    bool pdf = false;
+    bool print = false;
+    bool setPassword = false;
+    bool optionsEnded = false;
+    for (auto it = arguments.begin(); it != arguments.end(); ++it) {
+        const std::string& argument = *it;
+        if (optionsEnded || !isOption(argument)) {
+            commandLine.m_files.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            commandLine.m_mode = Mode::Help;
+            return commandLine;
+        } else if (argument == "--version") {
+            commandLine.m_mode = Mode::Version;
+            return commandLine;
+        } else if (argument == "--evaluate") {
+            evaluate = true;
+        } else if (argument == "--json") {
+            commandLine.m_json = true;
+        } else if (argument == "--pdf") {
+            // The PDF's name follows at once; an option there is a forgotten name, not a file.
+            if (pdf)
+                return std::move(commandLine.refuse("--pdf ist doppelt angegeben"));
+            if (std::next(it) == arguments.end() || std::next(it)->empty() || isOption(*std::next(it)) ||
+                *std::next(it) == "-")
+                return std::move(commandLine.refuse("--pdf braucht den Namen der PDF-Datei"));
+            pdf = true;
+            commandLine.m_pdfFile = *++it;
+        } else if (argument == "--print") {
+            print = true;
+        } else if (argument == "--set-admission-password") {
+            setPassword = true;
+        } else {
+            return std::move(commandLine.refuse("unbekannte Option: " + argument));
+        }
+    }
+    const int commands = int(evaluate) + int(pdf) + int(print) + int(setPassword);
+    return std::move(commandLine.decideMode(commands, evaluate, pdf, print, setPassword));
+}
+
+CommandLine& CommandLine::decideMode(int commands, bool evaluate, bool pdf, bool print, bool setPassword)
+{
+    if (commands > 1)
+        return refuse("--evaluate, --pdf, --print und --set-admission-password schließen einander aus");
+    if (m_json && !evaluate)
+        return refuse("--json gilt nur mit --evaluate");
+    if (evaluate) {
+        if (m_files.empty())
+            return refuse("--evaluate braucht mindestens eine Datei");
+        m_mode = Mode::Evaluate;
+    } else if (pdf) {
+        if (m_files.size() != 1)
+            return refuse("--pdf braucht genau eine Notendatei");
+        m_mode = Mode::Pdf;
+    } else if (print) {
+        if (m_files.size() != 1)
+            return refuse("--print braucht genau eine Notendatei");
+        m_mode = Mode::Print;
+    } else if (setPassword) {
+        if (!m_files.empty())
+            return refuse("--set-admission-password nimmt keine Datei");
+        m_mode = Mode::SetAdmissionPassword;
+    } else {
+        if (m_files.size() > 1)
+            return refuse("das Fenster öffnet höchstens eine Datei");
+        m_mode = Mode::Window;
+    }
+    return *this;
+}
+
+std::string CommandLine::usage()
+{
+    return "Aufruf:\n"
+           "  zensio [DATEI]                        öffnet das Fenster, mit DATEI geladen\n"
+           "  zensio --evaluate [--json] DATEI...   wertet Notendateien ohne Fenster aus\n"
+           "  zensio --pdf AUSGABE.pdf DATEI        schreibt den Ausdruck von DATEI als PDF\n"
+           "  zensio --print DATEI                  druckt DATEI auf dem Standarddrucker\n"
+           "  zensio --set-admission-password       setzt das Zulassungspasswort (von der\n"
+           "                                        Standardeingabe)\n"
+           "  zensio --help                         zeigt diese Hilfe\n"
+           "  zensio --version                      zeigt die Version\n"
+           "\n"
+           "--evaluate lädt jede Datei wie das Fenster und wertet sie aus wie ein Takt der\n"
+           "Auswertung. Mit --json steht je Datei ein JSON-Objekt auf einer Zeile.\n"
+           "--pdf und --print brauchen keinen Bildschirm.\n"
+           "Rückgabewert: 0; 1 wenn eine Datei nicht gelesen oder geschrieben werden konnte,\n"
+           "nichts gedruckt oder das Passwort nicht geändert wurde; 2 bei falschem Aufruf.\n";
+}
+
+std::string CommandLine::version()
+{
+    return "Zensio, Version 4.5 (Abitur ab 2026)\n";
+}
+
+CommandLine& CommandLine::refuse(std::string error)
+{
+    m_mode = Mode::UsageError;
+    m_error = std::move(error);
+    return *this;
+}

@@ -1,0 +1,26 @@
+#include "cli/EvaluateCommand.h"
+
+#include "cli/EvaluationJson.h"
+#include "cli/EvaluationSummary.h"
+#include "cli/GradeFileEvaluation.h"
+
+int runEvaluateCommand(const std::vector<std::string>& files, bool json, std::ostream& out)
+{
+    int status = 0;
+    bool first = true;
+    for (const std::string& file : files) {
+        const GradeFileEvaluation evaluation = evaluateGradeFile(file);
+        if (!evaluation.ok)
+            status = 1;
+        if (json) {
+            out << evaluationJson(evaluation) << '\n';
+        } else {
+            if (!first)
+                out << '\n';
+            out << evaluationSummary(evaluation);
+        }
+        first = false;
+    }
+    out.flush();
+    return status;
+}

@@ -1,0 +1,113 @@
+#include "cli/EvaluationJson.h"
+
+#include "file/TextEncoding.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace
+{
+
+void appendString(std::string& out, std::string_view text)
+{
+    out += '"';
+    for (char c : validUtf8(text)) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+template <typename Range, typename AppendItem>
+void appendArray(std::string& out, const Range& items, AppendItem appendItem)
+{
+    out += '[';
+    bool first = true;
+    for (const auto& item : items) {
+        if (!first)
+            out += ", ";
+        first = false;
+        appendItem(out, item);
+    }
+    out += ']';
+}
+
+void appendNumber(std::string& out, int value)
+{
+    out += std::to_string(value);
+}
+
+void appendText(std::string& out, const std::string& text)
+{
+    appendString(out, text);
+}
+
+void appendKey(std::string& out, const char* key)
+{
+    out += ", \"";
+    out += key;
+    out += "\": ";
+}
+
+} // namespace
+
+std::string evaluationJson(const GradeFileEvaluation& e)
+{
+    std::string out = "{\"file\": ";
+    appendString(out, e.file);
+    appendKey(out, "ok");
+    out += e.ok ? "true" : "false";
+    if (!e.ok) {
+        appendKey(out, "error");
+        appendString(out, e.error);
+        out += '}';
+        return out;
+    }
+    appendKey(out, "notices");
+    appendArray(out, e.notices, appendText);
+    appendKey(out, "weightedExam");
+    appendArray(out, e.weightedExam, appendNumber);
+    appendKey(out, "examBlock");
+    appendNumber(out, e.examBlock);
+    appendKey(out, "lk");
+    appendArray(out, e.lk, appendNumber);
+    appendKey(out, "gkCount");
+    appendNumber(out, e.gkCount);
+    appendKey(out, "gkSum");
+    appendNumber(out, e.gkSum);
+    appendKey(out, "total");
+    appendNumber(out, e.total);
+    appendKey(out, "grade");
+    appendString(out, e.grade);
+    appendKey(out, "passed");
+    out += e.passed ? "true" : "false";
+    appendKey(out, "resultText");
+    appendString(out, e.resultText);
+    appendKey(out, "messages");
+    appendArray(out, e.messages, appendText);
+    out += '}';
+    return out;
+}

@@ -1,0 +1,8 @@
+#include "print/LogoPicture.h"
+
+#include <QString>
+
+QImage logoPicture()
+{
+    return QImage(QStringLiteral(":/images/logo.png"));
+}

@@ -1,0 +1,87 @@
+#include "services/Settings.h"
+
+#include <array>
+
+namespace
+{
+
+struct KeyInfo {
+    Settings::Key key;
+    const char* name;
+    const char* defaultValue;
+};
+
+// Hosts under the reserved ".example" domain, so that a fresh installation contacts nobody.
+constexpr std::array kKeys{
+    KeyInfo{Settings::Key::VersionCheckHost, "Services/VersionCheckHost", "server.zensio.example"},
+    KeyInfo{Settings::Key::WebSiteHost, "Services/WebSiteHost", "www.zensio.example"},
+    // A salted PBKDF2 record of the password delivered to schools; the password itself is not kept.
+    KeyInfo{Settings::Key::AdmissionPasswordRecord, "Admission/PasswordRecord",
+            "pbkdf2-sha256$120000$QHrOAxFUDsqoIIpIIzqysQ==$QYIgBsi5Avpgi39yOB00qSKCqsHi3a69YOGyuub7sc0="},
+};
+
+const KeyInfo& info(Settings::Key key)
+{
+    for (const KeyInfo& entry : kKeys) {
+        if (entry.key == key) {
+            return entry;
+        }
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+QString Settings::organisationName()
+{
+    return QStringLiteral("Vom lokalen Anwendungs-Assistenten generierte Anwendungen");
+}
+
+QString Settings::applicationName()
+{
+    return QStringLiteral("Zensio");
+}
+
+Settings::Settings() : m_settings(organisationName(), applicationName()) {}
+
+QVariant Settings::value(Key key) const
+{
+    return m_settings.value(name(key), defaultValue(key));
+}
+
+void Settings::setValue(Key key, const QVariant& value)
+{
+    m_settings.setValue(name(key), value);
+}
+
+bool Settings::sync()
+{
+    m_settings.sync();
+    return m_settings.status() == QSettings::NoError;
+}
+
+QVariant Settings::defaultValue(Key key)
+{
+    return QString::fromUtf8(info(key).defaultValue);
+}
+
+QString Settings::name(Key key)
+{
+    return QString::fromUtf8(info(key).name);
+}
+
+void Settings::resetToDefaults()
+{
+    m_settings.clear();
+    m_settings.sync();
+}
+
+QString Settings::versionCheckHost() const
+{
+    return value(Key::VersionCheckHost).toString();
+}
+
+QString Settings::webSiteHost() const
+{
+    return value(Key::WebSiteHost).toString();
+}

@@ -1,0 +1,196 @@
+#include "services/VersionCheck.h"
+
+#include "services/HostUrl.h"
+#include "services/Settings.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <utility>
+
+namespace
+{
+
+// How much of the local copy is read; only the first two bytes matter.
+constexpr qint64 kReadLength = 100;
+
+// A wait cursor for as long as the window cannot be used.
+class WaitCursor
+{
+public:
+    WaitCursor() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_shown) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+    }
+    ~WaitCursor()
+    {
+        if (m_shown) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    bool m_shown;
+};
+
+} // namespace
+
+QString VersionCheck::versionFilePath()
+{
+    return QStringLiteral("/wp-content/uploads/2013/06/vk.TXT");
+}
+
+QString VersionCheck::localFileName()
+{
+    return QStringLiteral("vk.TXT");
+}
+
+QString VersionCheck::defaultDownloadFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return folder.isEmpty() ? QDir::home().filePath(QStringLiteral("Downloads")) : folder;
+}
+
+VersionCheck::VersionCheck() : VersionCheck(Settings().versionCheckHost()) {}
+
+VersionCheck::VersionCheck(QString host) : m_host(std::move(host)) {}
+
+void VersionCheck::setTimeout(std::chrono::milliseconds timeout)
+{
+    m_timeout = timeout;
+}
+
+void VersionCheck::setSslConfiguration(const QSslConfiguration& configuration)
+{
+    m_sslConfiguration = configuration;
+}
+
+void VersionCheck::setDownloadFolder(const QString& folder)
+{
+    m_downloadFolder = folder;
+}
+
+QUrl VersionCheck::versionFileUrl() const
+{
+    return httpsUrlOnHost(m_host, versionFilePath());
+}
+
+bool VersionCheck::isCurrent() const
+{
+    const QUrl url = versionFileUrl();
+    if (url.isEmpty()) {
+        return true;
+    }
+    const std::optional<QByteArray> content = download(url);
+    if (!content || !storeLocalCopy(*content)) {
+        return true;
+    }
+    const std::optional<QByteArray> localCopy = readLocalCopy();
+    return !localCopy || isCurrentAgainst(*localCopy);
+}
+
+ServiceMessage VersionCheck::updateMessage() const
+{
+    return {QStringLiteral("Fehler bei der Versionskontrolle"),
+            QStringLiteral(" Ihr Zensio ist nicht mehr aktuell! \n\n Die aktuelle Version finden Sie unter: \n\n ") +
+                m_host + QStringLiteral("/bildungsangebote/bg/service"),
+            ServiceIcon::Error};
+}
+
+std::optional<ServiceMessage> VersionCheck::updateMessageIfOutdated() const
+{
+    if (isCurrent()) {
+        return std::nullopt;
+    }
+    return updateMessage();
+}
+
+std::optional<int> VersionCheck::publishedVersion(QByteArrayView versionFile)
+{
+    if (versionFile.size() < 2) {
+        return std::nullopt;
+    }
+    const auto digit = [](char byte) { return static_cast<signed char>(byte) - '0'; };
+    return digit(versionFile[0]) * 10 + digit(versionFile[1]);
+}
+
+bool VersionCheck::isCurrentAgainst(QByteArrayView versionFile, int ownVersion)
+{
+    const std::optional<int> published = publishedVersion(versionFile);
+    return !published || *published <= ownVersion;
+}
+
+std::optional<QByteArray> VersionCheck::download(const QUrl& url) const
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setSslConfiguration(m_sslConfiguration);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+
+    const WaitCursor waitCursor;
+    QNetworkReply* reply = manager.get(request);
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, reply, &QNetworkReply::abort);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > kMaxFileSize) {
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    timeout.start(m_timeout);
+    if (!reply->isFinished()) {
+        // The window repaints but takes no input until the answer is known.
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    std::optional<QByteArray> content;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::NoError && status == 200 && reply->url().scheme() == QLatin1String("https")) {
+        content = reply->read(kMaxFileSize + 1);
+        if (content->size() > kMaxFileSize) {
+            content.reset();
+        }
+    }
+    delete reply;
+    return content;
+}
+
+bool VersionCheck::storeLocalCopy(const QByteArray& content) const
+{
+    if (!QDir().mkpath(m_downloadFolder)) {
+        return false;
+    }
+    QSaveFile file(localFilePath());
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+}
+
+std::optional<QByteArray> VersionCheck::readLocalCopy() const
+{
+    QFile file(localFilePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.read(kReadLength);
+}
+
+QString VersionCheck::localFilePath() const
+{
+    return QDir(m_downloadFolder).filePath(localFileName());
+}

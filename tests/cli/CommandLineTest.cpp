@@ -1,0 +1,108 @@
+#include "cli/CommandLine.h"
+
+#include "cli/HeadlessCommands.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Mode = CommandLine::Mode;
+
+TEST(CommandLineTest, DecidesTheModeFromTheArguments)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        Mode mode;
+        bool json;
+        std::vector<std::string> files;
+        std::string pdf = {};
+    } cases[] = {
+        {{}, Mode::Window, false, {}},
+        {{"a.zsn"}, Mode::Window, false, {"a.zsn"}},
+        {{"--evaluate", "a.zsn", "b.zsn"}, Mode::Evaluate, false, {"a.zsn", "b.zsn"}},
+        {{"--evaluate", "--json", "a.zsn"}, Mode::Evaluate, true, {"a.zsn"}},
+        {{"a.zsn", "--json", "--evaluate"}, Mode::Evaluate, true, {"a.zsn"}},
+        {{"--evaluate", "--", "--json"}, Mode::Evaluate, false, {"--json"}},
+        {{"--evaluate", "-"}, Mode::Evaluate, false, {"-"}},
+        {{"--help"}, Mode::Help, false, {}},
+        {{"--evaluate", "-h"}, Mode::Help, false, {}},
+        {{"--version", "--bogus"}, Mode::Version, false, {}},
+        {{"--evaluate"}, Mode::UsageError, false, {}},
+        {{"--json", "a.zsn"}, Mode::UsageError, true, {"a.zsn"}},
+        {{"--bogus"}, Mode::UsageError, false, {}},
+        {{"a.zsn", "b.zsn"}, Mode::UsageError, false, {"a.zsn", "b.zsn"}},
+        {{"--pdf", "out.pdf", "a.zsn"}, Mode::Pdf, false, {"a.zsn"}, "out.pdf"},
+        {{"a.zsn", "--pdf", "out.pdf"}, Mode::Pdf, false, {"a.zsn"}, "out.pdf"},
+        {{"--pdf", "out.pdf", "--", "-a.zsn"}, Mode::Pdf, false, {"-a.zsn"}, "out.pdf"},
+        {{"--pdf", "a.zsn"}, Mode::UsageError, false, {}},
+        {{"--pdf"}, Mode::UsageError, false, {}},
+        {{"--pdf", "--print", "a.zsn"}, Mode::UsageError, false, {}},
+        {{"--pdf", "-", "a.zsn"}, Mode::UsageError, false, {}},
+        {{"--pdf", "out.pdf", "a.zsn", "b.zsn"}, Mode::UsageError, false, {}},
+        {{"--pdf", "x.pdf", "--pdf", "y.pdf", "a.zsn"}, Mode::UsageError, false, {}},
+        {{"--pdf", "out.pdf", "--json", "a.zsn"}, Mode::UsageError, false, {}},
+        {{"--print", "a.zsn"}, Mode::Print, false, {"a.zsn"}},
+        {{"--print"}, Mode::UsageError, false, {}},
+        {{"--print", "a.zsn", "b.zsn"}, Mode::UsageError, false, {}},
+        {{"--print", "--evaluate", "a.zsn"}, Mode::UsageError, false, {}},
+        {{"--set-admission-password"}, Mode::SetAdmissionPassword, false, {}},
+        {{"--set-admission-password", "a.zsn"}, Mode::UsageError, false, {}},
+        {{"--set-admission-password", "--evaluate", "a.zsn"}, Mode::UsageError, false, {}},
+        {{"--set-admission-password", "--json"}, Mode::UsageError, false, {}},
+    };
+    for (const auto& c : cases) {
+        std::string joined;
+        for (const std::string& argument : c.arguments)
+            joined += argument + ' ';
+        SCOPED_TRACE(joined);
+        const CommandLine commandLine = CommandLine::parse(c.arguments);
+        EXPECT_EQ(commandLine.mode(), c.mode);
+        if (c.mode == Mode::UsageError) {
+            EXPECT_FALSE(commandLine.error().empty());
+            continue;
+        }
+        EXPECT_EQ(commandLine.json(), c.json);
+        EXPECT_EQ(commandLine.files(), c.files);
+        EXPECT_EQ(commandLine.pdfFile(), c.pdf);
+    }
+}
+
+TEST(CommandLineTest, UsageNamesEverySwitch)
+{
+    const std::string usage = CommandLine::usage();
+    for (const char* line :
+         {"zensio [DATEI]", "zensio --evaluate [--json] DATEI...", "zensio --pdf AUSGABE.pdf DATEI",
+          "zensio --print DATEI", "zensio --set-admission-password", "zensio --help", "zensio --version"})
+        EXPECT_NE(usage.find(line), std::string::npos) << line;
+}
+
+TEST(CommandLineTest, ExitStatusOfTheHeadlessModes)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        bool printsToOut;
+    } cases[] = {
+        {{"--help"}, 0, true},
+        {{"--version"}, 0, true},
+        {{"--evaluate"}, 2, false},
+        {{"--frobnicate"}, 2, false},
+        {{"--pdf", "a.zsn"}, 2, false},
+        {{"--print"}, 2, false},
+        {{"--set-admission-password", "a.zsn"}, 2, false},
+        {{"--evaluate", "/nonexistent/x.zsn"}, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        std::ostringstream out, err;
+        EXPECT_EQ(runHeadlessCommand(CommandLine::parse(c.arguments), out, err), c.status);
+        EXPECT_EQ(out.str().empty(), !c.printsToOut);
+        EXPECT_EQ(err.str().empty(), c.printsToOut);
+    }
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "cli/EvaluateCommand.h"
+
+#include "cli/EvaluationJson.h"
+#include "cli/GradeFileEvaluation.h"
+#include "file/GradeFile.h"
+#include "tests/support/ExampleSheets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace
+{
+
+class EvaluateCommandTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = std::filesystem::path(::testing::TempDir()) /
+                   ("zensio-evaluate-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::create_directories(m_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    std::string write(const std::string& name, const std::string& bytes)
+    {
+        const std::filesystem::path path = m_folder / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    std::filesystem::path m_folder;
+};
+
+TEST_F(EvaluateCommandTest, JsonLineOfAFailedStudent)
+{
+    const GradeFileEvaluation evaluation = evaluateGradeFileBytes("ben.zsn", storeGradeFile(benSchmidtFailed()));
+    EXPECT_EQ(evaluationJson(evaluation),
+              "{\"file\": \"ben.zsn\", \"ok\": true, \"notices\": [], \"weightedExam\": [16, 12, 36, 40, 32], "
+              "\"examBlock\": 136, \"lk\": [26, 30, 26, 28, 52, 58, 110], \"gkCount\": 24, \"gkSum\": 215, "
+              "\"total\": 461, \"grade\": \"3.10\", \"passed\": false, "
+              "\"resultText\": \"Das Abitur ist nicht bestanden!\", "
+              "\"messages\": [\"Eine LK Prüfung muss über 5 Punkten sein !\"]}");
+}
+
+TEST_F(EvaluateCommandTest, RetiredCourseGivesItsNotice)
+{
+    const GradeFileEvaluation evaluation =
+        evaluateGradeFileBytes("clara.zsn", storeGradeFile(claraWeissRetiredCourse()));
+    ASSERT_TRUE(evaluation.ok);
+    EXPECT_TRUE(evaluation.passed);
+    EXPECT_EQ(evaluation.resultText, "Das Abitur ist bestanden!");
+    ASSERT_EQ(evaluation.notices.size(), 1u);
+    EXPECT_NE(evaluation.notices[0].find("SZENISCHES_INTERPRTIEREN"), std::string::npos);
+}
+
+TEST_F(EvaluateCommandTest, ZeroByteFileIsAnEmptySheet)
+{
+    const GradeFileEvaluation evaluation = evaluateGradeFileBytes("leer.zsn", "");
+    ASSERT_TRUE(evaluation.ok);
+    EXPECT_FALSE(evaluation.passed);
+    EXPECT_EQ(evaluation.gkCount, 0);
+    EXPECT_EQ(evaluation.total, 0);
+    EXPECT_EQ(evaluation.grade, "0.00");
+}
+
+TEST_F(EvaluateCommandTest, DuplicateMessagesStayInTheSortedList)
+{
+    CNotenblatt sheet = annaBergerPassed();
+    const int sport = sheet.rowOf("Sport");
+    const int reli = sheet.rowOf("Reli");
+    sheet.row(reli).cell(1).setCounted(0);
+    sheet.row(reli).cell(2).setCounted(0);
+    for (int q : {0, 1}) {
+        sheet.row(sport).cell(q).writePoints(16);
+        sheet.row(sport).cell(q).setCounted(1);
+    }
+    const GradeFileEvaluation evaluation = evaluateGradeFileBytes("attest.zsn", storeGradeFile(sheet));
+    EXPECT_EQ(evaluation.messages,
+              (std::vector<std::string>{"Sie haben zu wenig GKS eingebracht, bitte wählen sie 24!",
+                                        "Sport Kurse mit Attest können nicht eingebracht werden!",
+                                        "Sport Kurse mit Attest können nicht eingebracht werden!"}));
+}
+
+TEST_F(EvaluateCommandTest, UnreadableFilesAreReportedAndTheOthersStillEvaluated)
+{
+    const std::string good = write("gut.zsn", storeGradeFile(annaBergerPassed()));
+    const std::string cut = write("abgeschnitten.zsn", storeGradeFile(annaBergerPassed()).substr(0, 900));
+    const std::string missing = (m_folder / "fehlt.zsn").string();
+    const std::string folder = m_folder.string();
+
+    std::ostringstream out;
+    EXPECT_EQ(runEvaluateCommand({cut, good, missing, folder}, true, out), 1);
+    std::istringstream lines(out.str());
+    std::string line;
+    std::vector<std::string> all;
+    while (std::getline(lines, line))
+        all.push_back(line);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[0], "{\"file\": \"" + cut + "\", \"ok\": false, \"error\": \"Unerwartetes Dateiformat.\"}");
+    EXPECT_NE(all[1].find("\"passed\": true"), std::string::npos);
+    EXPECT_EQ(all[2],
+              "{\"file\": \"" + missing + "\", \"ok\": false, \"error\": \"Fehler beim Öffnen des Dokuments.\"}");
+    EXPECT_NE(all[3].find("\"ok\": false"), std::string::npos) << "a folder is no grade file";
+}
+
+TEST_F(EvaluateCommandTest, PlainSummaryNamesTheStudentAndTheVerdict)
+{
+    const std::string file = write("ben.zsn", storeGradeFile(benSchmidtFailed()));
+    std::ostringstream out;
+    EXPECT_EQ(runEvaluateCommand({file}, false, out), 0);
+    const std::string summary = out.str();
+    for (const char* expected :
+         {"Ben Schmidt, Klasse BG 13b", "Summe 136 (min. 100)", "Summe 110 (min. 80)",
+          "24 von 24 eingebracht, Punktesumme 215 (min. 120)", "Gesamt: 461 Punkte (min. 300), Durchschnittsnote 3.10",
+          "Das Abitur ist nicht bestanden!", "- Eine LK Prüfung muss über 5 Punkten sein !"})
+        EXPECT_NE(summary.find(expected), std::string::npos) << expected;
+}
+
+TEST_F(EvaluateCommandTest, FileNamesAreEscapedInJson)
+{
+    GradeFileEvaluation evaluation;
+    evaluation.file = "a\"b\\c\n\x01\xFF.zsn";
+    evaluation.error = "Unerwartetes Dateiformat.";
+    EXPECT_EQ(evaluationJson(evaluation), "{\"file\": \"a\\\"b\\\\c\\n\\u0001\xEF\xBF\xBD.zsn\", \"ok\": false, "
+                                          "\"error\": \"Unerwartetes Dateiformat.\"}");
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "services/AdmissionPassword.h"
+
+#include "services/Settings.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+class AdmissionPasswordTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void deliveredPasswordIsAcceptedExactly_data();
+    void deliveredPasswordIsAcceptedExactly();
+    void changedPasswordReplacesTheDeliveredOne();
+    void storedSettingHoldsNoClearText();
+    void damagedRecordsAcceptNothing_data();
+    void damagedRecordsAcceptNothing();
+};
+
+void AdmissionPasswordTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void AdmissionPasswordTest::init()
+{
+    Settings().resetToDefaults();
+}
+
+void AdmissionPasswordTest::deliveredPasswordIsAcceptedExactly_data()
+{
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<bool>("accepted");
+    QTest::addRow("exact") << QStringLiteral("kov-ri-tal") << true;
+    QTest::addRow("other case") << QStringLiteral("Kov-ri-tal") << false;
+    QTest::addRow("trailing space") << QStringLiteral("kov-ri-tal ") << false;
+    QTest::addRow("empty") << QString() << false;
+    QTest::addRow("other") << QStringLiteral("kov-ri-tap") << false;
+}
+
+void AdmissionPasswordTest::deliveredPasswordIsAcceptedExactly()
+{
+    QFETCH(QString, candidate);
+    QFETCH(bool, accepted);
+    Settings settings;
+    QCOMPARE(AdmissionPassword(settings).matches(candidate), accepted);
+}
+
+void AdmissionPasswordTest::changedPasswordReplacesTheDeliveredOne()
+{
+    Settings settings;
+    AdmissionPassword password(settings);
+    QVERIFY(!password.change(QString()));
+    QVERIFY(password.matches(QStringLiteral("kov-ri-tal")));
+    QVERIFY(password.change(QStringLiteral("neu-es-wort")));
+    QVERIFY(password.matches(QStringLiteral("neu-es-wort")));
+    QVERIFY(!password.matches(QStringLiteral("kov-ri-tal")));
+}
+
+void AdmissionPasswordTest::storedSettingHoldsNoClearText()
+{
+    {
+        Settings settings;
+        AdmissionPassword(settings).change(QStringLiteral("geh-ei-mes"));
+    }
+    QSettings raw(Settings::organisationName(), Settings::applicationName());
+    QFile file(raw.fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    QVERIFY(stored.contains("pbkdf2-sha256"));
+    QVERIFY(!stored.contains("geh-ei-mes"));
+    QVERIFY(!Settings::defaultValue(Settings::Key::AdmissionPasswordRecord).toString().contains("kov"));
+}
+
+void AdmissionPasswordTest::damagedRecordsAcceptNothing_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addRow("empty") << QString();
+    QTest::addRow("clear text") << QStringLiteral("kov-ri-tal");
+    QTest::addRow("other scheme") << QStringLiteral("md5$1$c2FsdA==$AAAA");
+    QTest::addRow("absurd iterations") << QStringLiteral("pbkdf2-sha256$2000000000$c2FsdA==$AAAA");
+    QTest::addRow("short key") << QStringLiteral("pbkdf2-sha256$1000$c2FsdA==$AAAA");
+}
+
+void AdmissionPasswordTest::damagedRecordsAcceptNothing()
+{
+    QFETCH(QString, record);
+    QVERIFY(!AdmissionPassword::recordMatches(record, QStringLiteral("kov-ri-tal")));
+    QVERIFY(!AdmissionPassword::recordMatches(record, record));
+}
+
+QTEST_GUILESS_MAIN(AdmissionPasswordTest)
+#include "AdmissionPasswordTest.moc"

@@ -1,8 +1,0 @@
-#include "DialogTemplate.h"
-
-QStringList ControlSpec::entries() const
-{
-    if (text.isEmpty())
-        return {};
-    return text.split(QLatin1Char('|'));
-}

@@ -1,8 +1,0 @@
-#include "LogoPicture.h"
-
-#include <QString>
-
-QImage logoPicture()
-{
-    return QImage(QStringLiteral(":/images/logo.png"));
-}

@@ -1,0 +1,189 @@
+#include "ui/ZensioDoc.h"
+
+#include "file/GradeFile.h"
+#include "file/GradeFileRead.h"
+#include "ui/SheetView.h"
+#include "uikit/FileDialogService.h"
+#include "uikit/MessageBoxService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace
+{
+
+const QString kUntitled = QStringLiteral("Unbenannt");
+const QString kFilter = QStringLiteral("Zensio Files (*.zsn);;Alle Dateien (*)");
+const QString kExtension = QStringLiteral(".zsn");
+
+QString cannotOpenText(const QString& path)
+{
+    return QStringLiteral("Die Datei %1 kann nicht geöffnet werden.").arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
+CZensioDoc::CZensioDoc(SheetView& view, QObject* parent) : QObject(parent), m_view(view) {}
+
+QString CZensioDoc::title() const
+{
+    return m_path.isEmpty() ? kUntitled : QFileInfo(m_path).fileName();
+}
+
+void CZensioDoc::setModified(bool modified)
+{
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+void CZensioDoc::setPath(const QString& path)
+{
+    m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    emit titleChanged(title());
+}
+
+void CZensioDoc::showError(const QString& text) const
+{
+    showMessageBox(m_view.dialogOwner(), text, QString(), MessageIcon::Warning);
+}
+
+void CZensioDoc::newDocument()
+{
+    setPath(QString());
+    m_view.resetForm();
+    setModified(false);
+    emit documentReplaced();
+}
+
+bool CZensioDoc::openDocument(const QString& path)
+{
+    LoadedGradeFile loaded = loadFreshGradeFile(QFile::encodeName(path).toStdString());
+    switch (loaded.failure) {
+    case LoadFailure::None:
+        break;
+    case LoadFailure::Unreadable:
+        showError(cannotOpenText(path));
+        return false;
+    case LoadFailure::TooLarge:
+        showError(QString::fromStdString(loaded.error));
+        return false;
+    case LoadFailure::Damaged:
+        showError(QString::fromStdString(loaded.error));
+        newDocument();
+        return false;
+    }
+    for (const std::string& notice : loaded.notices)
+        showError(QString::fromStdString(notice));
+    m_view.sheet() = std::move(loaded.sheet);
+    if (loaded.emptyFile)
+        m_view.resetForm();
+    else
+        m_view.showLoadedSheet();
+    setPath(path);
+    setModified(false);
+    rememberRecentFile(path);
+    emit documentReplaced();
+    return true;
+}
+
+bool CZensioDoc::save()
+{
+    return m_path.isEmpty() ? saveAs() : saveTo(m_path);
+}
+
+bool CZensioDoc::saveAs()
+{
+    const QString suggestion = m_path.isEmpty() ? QDir::home().filePath(kUntitled + kExtension) : m_path;
+    QString path = FileDialogService::current().saveFileName(m_view.dialogOwner(), QStringLiteral("Speichern unter"),
+                                                             suggestion, kFilter);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += kExtension;
+    return saveTo(path);
+}
+
+bool CZensioDoc::saveTo(const QString& path)
+{
+    m_view.takeEntries();
+    const std::string bytes = storeGradeFile(m_view.sheet());
+    QSaveFile file(path);
+    const bool written =
+        file.open(QIODevice::WriteOnly) &&
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
+        file.commit();
+    if (!written) {
+        showError(QString::fromUtf8(kSaveFailedText));
+        return false;
+    }
+    setPath(path);
+    setModified(false);
+    rememberRecentFile(path);
+    return true;
+}
+
+bool CZensioDoc::maybeSave()
+{
+    if (!m_modified)
+        return true;
+    const MessageAnswer answer =
+        showMessageBox(m_view.dialogOwner(), QStringLiteral("Änderungen in %1 speichern?").arg(title()), QString(),
+                       MessageIcon::Warning, MessageButtons::YesNoCancel);
+    if (answer == MessageAnswer::Cancel)
+        return false;
+    return answer == MessageAnswer::No || save();
+}
+
+void CZensioDoc::fileNew()
+{
+    if (maybeSave())
+        newDocument();
+}
+
+void CZensioDoc::fileOpen()
+{
+    if (!maybeSave())
+        return;
+    const QString directory = m_path.isEmpty() ? QDir::currentPath() : QFileInfo(m_path).absolutePath();
+    const QString path =
+        FileDialogService::current().openFileName(m_view.dialogOwner(), QStringLiteral("Öffnen"), directory, kFilter);
+    if (!path.isEmpty())
+        openDocument(path);
+}
+
+void CZensioDoc::fileSave()
+{
+    save();
+}
+
+void CZensioDoc::fileSaveAs()
+{
+    saveAs();
+}
+
+void CZensioDoc::openRecentFile(const QString& path)
+{
+    if (!maybeSave())
+        return;
+    // A recent file that cannot be opened leaves the list, as the framework does.
+    if (!openDocument(path)) {
+        m_recentFiles.remove(path);
+        emit recentFilesChanged();
+    }
+}
+
+void CZensioDoc::openDroppedFile(const QString& path)
+{
+    if (maybeSave())
+        openDocument(path);
+}
+
+void CZensioDoc::rememberRecentFile(const QString& path)
+{
+    m_recentFiles.add(path);
+    emit recentFilesChanged();
+}

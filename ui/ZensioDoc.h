@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/RecentFileList.h"
+
+#include <QObject>
+#include <QString>
+
+class SheetView;
+class QWidget;
+
+// The document of the single-document window: the path of the grade file, its title and the
+// modified mark. It owns no data of its own; storing and loading go through the form's sheet.
+class CZensioDoc : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CZensioDoc(SheetView& view, QObject* parent = nullptr);
+
+    QString path() const { return m_path; }
+    // The file name, or "Unbenannt" for a new document.
+    QString title() const;
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified);
+    RecentFileList& recentFiles() { return m_recentFiles; }
+
+    // The steps behind the framework's commands.
+    void newDocument();
+    // Loads a grade file into the form. A file that cannot be read leaves everything as it was;
+    // a damaged one gives its message and a new document.
+    bool openDocument(const QString& path);
+    bool save();
+    bool saveAs();
+    bool saveTo(const QString& path);
+    // "Änderungen in %1 speichern?" when the document is modified; false when the action that
+    // asks should stop (Cancel, or a save that failed).
+    bool maybeSave();
+
+    // The commands: each asks to save first where a document would be replaced.
+    void fileNew();
+    void fileOpen();
+    void fileSave();
+    void fileSaveAs();
+    void openRecentFile(const QString& path);
+    void openDroppedFile(const QString& path);
+
+signals:
+    void titleChanged(const QString& title);
+    void modifiedChanged(bool modified);
+    void recentFilesChanged();
+    // A new or loaded document stands in the form.
+    void documentReplaced();
+
+private:
+    void setPath(const QString& path);
+    void showError(const QString& text) const;
+    void rememberRecentFile(const QString& path);
+
+    SheetView& m_view;
+    QString m_path;
+    bool m_modified = false;
+    RecentFileList m_recentFiles;
+};
