@@ -6,6 +6,17 @@ namespace
 {
 
 constexpr int kUsageErrorStatus = 2;
+constexpr int kFailedStatus = 1;
+constexpr const char* kOutputFailed = "zensio: Die Ausgabe konnte nicht geschrieben werden.\n";
+
+// A full disk or a closed pipe on standard output is a failure, not a success without output.
+int checkedOutput(int status, std::ostream& out, std::ostream& err)
+{
+    if (out.flush())
+        return status;
+    err << kOutputFailed;
+    return kFailedStatus;
+}
 
 } // namespace
 
@@ -14,12 +25,12 @@ int runHeadlessCommand(const CommandLine& commandLine, std::ostream& out, std::o
     switch (commandLine.mode()) {
     case CommandLine::Mode::Help:
         out << CommandLine::usage();
-        return 0;
+        return checkedOutput(0, out, err);
     case CommandLine::Mode::Version:
         out << CommandLine::version();
-        return 0;
+        return checkedOutput(0, out, err);
     case CommandLine::Mode::Evaluate:
-        return runEvaluateCommand(commandLine.files(), commandLine.json(), out);
+        return checkedOutput(runEvaluateCommand(commandLine.files(), commandLine.json(), out), out, err);
     case CommandLine::Mode::UsageError:
         err << "zensio: " << commandLine.error() << "\n\n" << CommandLine::usage();
         return kUsageErrorStatus;

@@ -31,11 +31,11 @@ private:
     int m_descriptor;
 };
 
-LoadedGradeFile failed(LoadFailure failure, const char* text)
+LoadedGradeFile failed(LoadFailure failure, std::string text)
 {
     LoadedGradeFile loaded;
     loaded.failure = failure;
-    loaded.error = text;
+    loaded.error = std::move(text);
     return loaded;
 }
 

@@ -25,7 +25,8 @@ enum class LoadFailure {
 
 struct LoadedGradeFile {
     LoadFailure failure = LoadFailure::None;
-    // The codec's message for a damaged or too large file, kOpenFailedText for an unreadable one.
+    // The message to show, the same in the window and on the command line: kOpenFailedText for
+    // a file that cannot be read or is too large, the codec's message for a damaged one.
     std::string error;
     // A file of zero bytes: the sheet is the reset sheet, as for a new document.
     bool emptyFile = false;

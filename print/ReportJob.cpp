@@ -3,6 +3,7 @@
 #include "print/ReportFont.h"
 #include "print/ReportPainter.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -70,26 +71,34 @@ void ReportJob::preview(QPrinter* printer) const
 
 bool ReportJob::writePdf(const QString& path, QString& errorMessage) const
 {
+    // The page is made in memory first, so the file is only touched once it is complete.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(kPdfResolution);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
+                                         QPageLayout::Millimeter));
+        writer.setTitle(QString::fromStdString(m_page.title));
+        writer.setCreator(QStringLiteral("Zensio 2.0"));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            errorMessage = pdfError(path);
+            return false;
+        }
+        paint(painter, QRect(0, 0, writer.width(), writer.height()));
+        if (!painter.end()) {
+            errorMessage = pdfError(path);
+            return false;
+        }
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        errorMessage = pdfError(path);
-        return false;
-    }
-    QPdfWriter writer(&file);
-    writer.setResolution(kPdfResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
-                                     QPageLayout::Millimeter));
-    writer.setTitle(QString::fromStdString(m_page.title));
-    writer.setCreator(QStringLiteral("Zensio 2.0"));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        file.cancelWriting();
-        errorMessage = pdfError(path);
-        return false;
-    }
-    paint(painter, QRect(0, 0, writer.width(), writer.height()));
-    if (!painter.end() || !file.commit()) {
+    // Unbuffered, so that a short write shows at once: a failure of a final buffered flush is not
+    // always reported by commit(), which would then replace the old file by a cut one.
+    const QByteArray& bytes = pdf.data();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+        !file.flush() || !file.commit()) {
         errorMessage = pdfError(path);
         return false;
     }

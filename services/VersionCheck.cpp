@@ -2,6 +2,7 @@
 
 #include "services/HostUrl.h"
 #include "services/Settings.h"
+#include "services/WholeFileWriter.h"
 
 #include <QCursor>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -177,8 +177,7 @@ bool VersionCheck::storeLocalCopy(const QByteArray& content) const
     if (!QDir().mkpath(m_downloadFolder)) {
         return false;
     }
-    QSaveFile file(localFilePath());
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+    return writeWholeFile(localFilePath(), content);
 }
 
 std::optional<QByteArray> VersionCheck::readLocalCopy() const

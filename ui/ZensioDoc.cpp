@@ -2,6 +2,7 @@
 
 #include "file/GradeFile.h"
 #include "file/GradeFileRead.h"
+#include "services/WholeFileWriter.h"
 #include "ui/SheetView.h"
 #include "uikit/FileDialogService.h"
 #include "uikit/MessageBoxService.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace
 {
@@ -17,11 +17,6 @@ namespace
 const QString kUntitled = QStringLiteral("Unbenannt");
 const QString kFilter = QStringLiteral("Zensio Files (*.zsn);;Alle Dateien (*)");
 const QString kExtension = QStringLiteral(".zsn");
-
-QString cannotOpenText(const QString& path)
-{
-    return QStringLiteral("Die Datei %1 kann nicht geöffnet werden.").arg(QDir::toNativeSeparators(path));
-}
 
 } // namespace
 
@@ -66,8 +61,6 @@ bool CZensioDoc::openDocument(const QString& path)
     case LoadFailure::None:
         break;
     case LoadFailure::Unreadable:
-        showError(cannotOpenText(path));
-        return false;
     case LoadFailure::TooLarge:
         showError(QString::fromStdString(loaded.error));
         return false;
@@ -111,12 +104,7 @@ bool CZensioDoc::saveTo(const QString& path)
 {
     m_view.takeEntries();
     const std::string bytes = storeGradeFile(m_view.sheet());
-    QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) &&
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-        file.commit();
-    if (!written) {
+    if (!writeWholeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
         showError(QString::fromUtf8(kSaveFailedText));
         return false;
     }

@@ -1,6 +1,7 @@
 #include "cli/EvaluateCommand.h"
 
 #include "cli/EvaluationJson.h"
+#include "cli/EvaluationSummary.h"
 #include "cli/GradeFileEvaluation.h"
 #include "file/GradeFile.h"
 #include "tests/support/ExampleSheets.h"
@@ -118,6 +119,30 @@ TEST_F(EvaluateCommandTest, PlainSummaryNamesTheStudentAndTheVerdict)
           "24 von 24 eingebracht, Punktesumme 215 (min. 120)", "Gesamt: 461 Punkte (min. 300), Durchschnittsnote 3.10",
           "Das Abitur ist nicht bestanden!", "- Eine LK Prüfung muss über 5 Punkten sein !"})
         EXPECT_NE(summary.find(expected), std::string::npos) << expected;
+}
+
+// A crafted name must neither steer the terminal nor split the summary's lines.
+TEST_F(EvaluateCommandTest, PlainSummaryShowsControlCharactersAsPlaceholders)
+{
+    CNotenblatt sheet = benSchmidtFailed();
+    sheet.studentName = "Ben\x1b]0;Titel\x07\x1b[2J\x7f\xc2\x9b"
+                        "1mX\xc3\xa4";
+    sheet.className = "BG\n13b";
+    const std::string summary =
+        evaluationSummary(evaluateGradeFileBytes("ben\x1b[31m\nrot.zsn", storeGradeFile(sheet)));
+    const std::string firstLine = summary.substr(0, summary.find('\n'));
+    const std::string placeholder = "\xEF\xBF\xBD";
+    EXPECT_EQ(firstLine, "ben" + placeholder + "[31m" + placeholder + "rot.zsn: Ben" + placeholder + "]0;Titel" +
+                             placeholder + placeholder + "[2J" + placeholder + placeholder + "1mX\xc3\xa4, Klasse BG" +
+                             placeholder + "13b");
+    for (char c : summary)
+        EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << static_cast<int>(c);
+
+    GradeFileEvaluation unreadable;
+    unreadable.file = "a\xff\x1b.zsn";
+    unreadable.error = "Fehler beim Öffnen des Dokuments.";
+    EXPECT_EQ(evaluationSummary(unreadable),
+              "a" + placeholder + placeholder + ".zsn: Fehler beim Öffnen des Dokuments.\n");
 }
 
 TEST_F(EvaluateCommandTest, FileNamesAreEscapedInJson)

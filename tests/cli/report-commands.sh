@@ -103,6 +103,41 @@ pdf-of-unreadable-file)
     expect_message "zensio: fehlt.zsn: Fehler beim Öffnen des Dokuments."
     [ ! -e bericht.pdf ] || fail "a PDF was written"
     ;;
+pdf-under-file-size-limit)
+    # As on a full disk: the old PDF stays whole and nothing is left behind.
+    echo OLD >bericht.pdf
+    (trap '' XFSZ; ulimit -f 17; headless --pdf bericht.pdf "$examples/bestanden.zsn")
+    expect_status 1 $?
+    expect_message "konnte nicht geschrieben werden"
+    [ "$(cat bericht.pdf)" = OLD ] || fail "the old PDF was changed"
+    [ "$(ls -A | grep -v stderr)" = bericht.pdf ] || fail "files were left behind: $(ls -A)"
+    ;;
+non-regular-inputs)
+    # Each ends at once with the one message, in every command that reads a grade file.
+    mkfifo pipe.zsn
+    mkdir ordner.zsn
+    ln -s schleife-b.zsn schleife-a.zsn
+    ln -s schleife-a.zsn schleife-b.zsn
+    for input in pipe.zsn ordner.zsn schleife-a.zsn /dev/zero; do
+        for command in "--evaluate" "--evaluate --json" "--pdf bericht.pdf"; do
+            # shellcheck disable=SC2086
+            timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zensio" $command "$input" \
+                >"$work/stdout" 2>"$work/stderr"
+            status=$?
+            [ "$status" -eq 1 ] || fail "$command $input: exit status $status, expected 1"
+            grep -qF "Fehler beim Öffnen des Dokuments." "$work/stdout" "$work/stderr" ||
+                fail "$command $input: no message"
+        done
+    done
+    [ ! -e bericht.pdf ] || fail "a PDF was written"
+    ;;
+standard-output-full)
+    headless --evaluate --json "$examples/bestanden.zsn" >/dev/full
+    expect_status 1 $?
+    expect_message "zensio: Die Ausgabe konnte nicht geschrieben werden."
+    headless --evaluate "$examples/bestanden.zsn" >/dev/full
+    expect_status 1 $?
+    ;;
 pdf-not-writable)
     headless --pdf ordner/fehlt/bericht.pdf "$examples/bestanden.zsn"
     expect_status 1 $?

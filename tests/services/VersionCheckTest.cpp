@@ -2,6 +2,7 @@
 
 #include "services/Settings.h"
 #include "tests/services/TestHttpsServer.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,6 +44,7 @@ private slots:
     void untrustedCertificateCountsAsCurrent();
     void oversizedFileCountsAsCurrent();
     void unwritableDownloadFolderCountsAsCurrent();
+    void cutWriteKeepsTheOldFile();
     void hostComesFromTheSettings();
 
     void formulaOfTheFirstTwoBytes_data();
@@ -186,6 +188,23 @@ void VersionCheckTest::oversizedFileCountsAsCurrent()
     server.setResponse(200, "50" + QByteArray(VersionCheck::kMaxFileSize, 'x'));
     QVERIFY(checkAgainst(server.host()).isCurrent());
     QVERIFY(!QFile::exists(QDir(m_downloadFolder).filePath(QStringLiteral("vk.TXT"))));
+}
+
+void VersionCheckTest::cutWriteKeepsTheOldFile()
+{
+    TestHttpsServer server;
+    QVERIFY(server.listen());
+    const VersionCheck check = checkAgainst(server.host());
+    server.setResponse(200, "44 alt");
+    QVERIFY(check.isCurrent());
+    server.setResponse(200, "46 neu und länger");
+    {
+        // Room for three bytes only, as on a full disk.
+        const FileSizeLimit limit(3);
+        QVERIFY(check.isCurrent());
+    }
+    QCOMPARE(QDir(m_downloadFolder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("vk.TXT")});
+    QCOMPARE(readFile(QDir(m_downloadFolder).filePath(QStringLiteral("vk.TXT"))), QByteArray("44 alt"));
 }
 
 void VersionCheckTest::unwritableDownloadFolderCountsAsCurrent()

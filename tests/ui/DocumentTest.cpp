@@ -1,4 +1,5 @@
 #include "file/GradeFile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/SheetFixtures.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "ui/Commands.h"
@@ -14,6 +15,8 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QTest>
+
+#include <sys/stat.h>
 
 // The document: new, open, save and save as, the modified mark and the save question, the load's
 // notices and failures, the recent files and dropping a file on the window.
@@ -34,6 +37,7 @@ private slots:
     void zeroByteFileOpensAnEmptySheetUnderItsName();
     void unreadableFilesChangeNothing_data();
     void unreadableFilesChangeNothing();
+    void cutSaveKeepsTheOldFile();
     void failedSaveKeepsTheDocumentModified();
     void recentFilesKeepTheFourNewest();
     void recentFileThatCannotBeOpenedLeavesTheList();
@@ -48,6 +52,12 @@ namespace
 {
 
 const QString kSaveQuestion = QStringLiteral("Änderungen in %1 speichern?");
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 CNotenblatt namedSheet(const char* name)
 {
@@ -253,36 +263,54 @@ void DocumentTest::zeroByteFileOpensAnEmptySheetUnderItsName()
 
 void DocumentTest::unreadableFilesChangeNothing_data()
 {
+    // The window and the command line give one message for every file they cannot read.
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("message");
-    QTest::addRow("missing") << "gibt-es-nicht.zsn"
-                             << "Die Datei %1 kann nicht geöffnet werden.";
-    QTest::addRow("folder") << "ordner.zsn"
-                            << "Die Datei %1 kann nicht geöffnet werden.";
-    QTest::addRow("device") << "/dev/zero"
-                            << "Die Datei %1 kann nicht geöffnet werden.";
-    QTest::addRow("far too large") << "riesig.zsn"
-                                   << "Fehler beim Öffnen des Dokuments.";
+    QTest::addRow("missing") << "gibt-es-nicht.zsn";
+    QTest::addRow("folder") << "ordner.zsn";
+    QTest::addRow("device") << "/dev/zero";
+    QTest::addRow("named pipe") << "pipe.zsn";
+    QTest::addRow("far too large") << "riesig.zsn";
 }
 
 void DocumentTest::unreadableFilesChangeNothing()
 {
     QFETCH(QString, name);
-    QFETCH(QString, message);
     QVERIFY(document()->openDocument(writeGradeFile(QStringLiteral("fritz.zsn"), namedSheet("Fritz"))));
     tick();
     const QString path = name.startsWith(QLatin1Char('/')) ? name : testFolder() + QLatin1Char('/') + name;
     if (name == QLatin1String("ordner.zsn"))
         QVERIFY(QDir().mkpath(path));
+    if (name == QLatin1String("pipe.zsn"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     if (name == QLatin1String("riesig.zsn"))
         writeBytes(name, QByteArray(2 * 1024 * 1024, '\xFF'));
     QVERIFY(!document()->openDocument(path));
     QCOMPARE(messageBoxes().count(), 1);
-    QCOMPARE(messageBoxes().last().request.text, message.contains(QLatin1String("%1")) ? message.arg(path) : message);
+    QCOMPARE(messageBoxes().last().request.text, QStringLiteral("Fehler beim Öffnen des Dokuments."));
     QCOMPARE(document()->title(), QStringLiteral("fritz.zsn"));
     QVERIFY(document()->isModified());
     QVERIFY(view()->isEvaluating());
     QCOMPARE(view()->sheet().studentName, std::string("Fritz"));
+}
+
+void DocumentTest::cutSaveKeepsTheOldFile()
+{
+    const QString path = writeGradeFile(QStringLiteral("hanna.zsn"), namedSheet("Hanna"));
+    QVERIFY(document()->openDocument(path));
+    tick();
+    const QByteArray before = readBytes(path);
+    control<QLineEdit>(form::kStudentName)->setText(QStringLiteral("Hanna Neu"));
+    tick();
+    {
+        // Room for a tenth of the file only, as on a full disk.
+        const FileSizeLimit limit(before.size() / 10);
+        QVERIFY(!document()->save());
+    }
+    QCOMPARE(messageBoxes().last().request.text, QStringLiteral("Fehler beim Speichern des Dokuments."));
+    QVERIFY(document()->isModified());
+    QCOMPARE(readBytes(path), before);
+    QCOMPARE(QDir(testFolder()).entryList({QStringLiteral("*hanna*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("hanna.zsn")});
 }
 
 void DocumentTest::failedSaveKeepsTheDocumentModified()
