@@ -1,7 +1,7 @@
 #pragma once
 
-// Command numbers of menu, accelerators and tool bar 128: the framework's standard commands and
-// the program's own.
+// Command numbers of menu, accelerators and tool bar 128: the standard commands keep the numbers
+// the program has always used for them (57600 and up), next to its own (32773 to 32786).
 namespace command
 {
 

@@ -14,7 +14,7 @@ class QToolBar;
 
 // The main window: menu, accelerators, tool bar and status bar around the grade form, and the
 // document of the form's sheet. Every menu entry is an action found by its command number; a
-// command without a handler is greyed, as the framework greys the commands that nobody handles.
+// command without a handler is greyed, as a menu entry that nothing can carry out should look.
 class CMainFrame : public QMainWindow
 {
     Q_OBJECT

@@ -116,7 +116,7 @@ void CVereinfNoteneingDlg::accept()
 
 void CVereinfNoteneingDlg::showEvent(QShowEvent* event)
 {
-    // Like the framework's dialog start: the fields are filled each time the dialog opens.
+    // The fields are filled each time the dialog opens, from the sheet as it stands then.
     if (!event->spontaneous())
         exchange(Direction::ToControls);
     TemplateDialog::showEvent(event);

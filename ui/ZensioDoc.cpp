@@ -157,7 +157,7 @@ void CZensioDoc::openRecentFile(const QString& path)
 {
     if (!maybeSave())
         return;
-    // A recent file that cannot be opened leaves the list, as the framework does.
+    // A recent file that cannot be opened leaves the list, so it does not fail again.
     if (!openDocument(path)) {
         m_recentFiles.remove(path);
         emit recentFilesChanged();

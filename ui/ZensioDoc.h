@@ -23,7 +23,7 @@ public:
     void setModified(bool modified);
     RecentFileList& recentFiles() { return m_recentFiles; }
 
-    // The steps behind the framework's commands.
+    // The steps behind the file commands.
     void newDocument();
     // Loads a grade file into the form. A file that cannot be read leaves everything as it was;
     // a damaged one gives its message and a new document.
