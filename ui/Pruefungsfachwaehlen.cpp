@@ -1,6 +1,7 @@
 #include "ui/Pruefungsfachwaehlen.h"
 
 #include "core/KurswahlPruefen.h"
+#include "core/SubjectCodes.h"
 #include "services/ExternalDocuments.h"
 #include "ui/MandatoryBoxOverlay.h"
 #include "ui/SelectionControls.h"
@@ -14,19 +15,10 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include <algorithm>
-#include <initializer_list>
-#include <string_view>
-
 using namespace selection;
 
 namespace
 {
-
-bool isOneOf(const std::string& code, std::initializer_list<std::string_view> codes)
-{
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
 
 void untick(QAbstractButton* button)
 {
@@ -169,8 +161,8 @@ void Pruefungsfachwaehlen::runOpeningSteps()
         control(kFranzFreiwillig)->setEnabled(true);
     m_exchange.showOfferedSubjects(m_wahl);
 
-    m_letzterLk1 = isOneOf(m_wahl.lk1, {"Deu", "Eng", "Mat", "Phy"}) ? m_wahl.lk1 : std::string();
-    m_letzterLk2 = isOneOf(m_wahl.lk2, {"ET", "GMT", "MB", "PI"}) ? m_wahl.lk2 : std::string();
+    m_letzterLk1 = isAmong(m_wahl.lk1, kGeneralLkCodes) ? m_wahl.lk1 : std::string();
+    m_letzterLk2 = isAmong(m_wahl.lk2, kTechnicalLkCodes) ? m_wahl.lk2 : std::string();
 
     const QRect frame = countFrame();
     m_geometry = BoxGeometry::fromFrame(frame.width(), frame.height());
