@@ -34,7 +34,8 @@ constexpr int kAllPoints = 5;
 
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent), m_view(new CZensioView(this)), m_document(new CZensioDoc(*m_view, this)),
-      m_printing(std::make_unique<PrintCommands>(*this, *m_view, *m_document))
+      m_printing(std::make_unique<PrintCommands>(*this, *m_view, *m_document)),
+      m_simplifiedEntry(std::make_unique<SimplifiedEntryCommand>(*this, *m_view))
 {
     setObjectName(QStringLiteral("mainFrame"));
     setCentralWidget(m_view);
@@ -207,7 +208,7 @@ void CMainFrame::connectCommands()
     });
     setCommandHandler(command::kReset, [this] { askReset(); });
     setCommandHandler(command::kSetAllToFive, [this] { askSetAllToFive(); });
-    setCommandHandler(command::kSimplifiedEntry, [this] { runSimplifiedEntry(this, *m_view); });
+    setCommandHandler(command::kSimplifiedEntry, [this] { m_simplifiedEntry->run(); });
 }
 
 void CMainFrame::connectDocument()
