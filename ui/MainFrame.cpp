@@ -194,9 +194,9 @@ void CMainFrame::connectCommands()
     for (QAction* recent : m_recentFileActions)
         connect(recent, &QAction::triggered, this,
                 [this, recent] { m_document->openRecentFile(recent->data().toString()); });
-    setCommandHandler(command::kFilePrint, [this] { m_printing->print(); });
-    setCommandHandler(command::kFilePrintPreview, [this] { m_printing->preview(); });
-    setCommandHandler(command::kFilePrintSetup, [this] { m_printing->pageSetup(); });
+    setCommandHandler(command::kFilePrint, [this] { m_printing->runPrint(); });
+    setCommandHandler(command::kFilePrintPreview, [this] { m_printing->runPreview(); });
+    setCommandHandler(command::kFilePrintSetup, [this] { m_printing->runPageSetup(); });
     setCommandHandler(command::kAppExit, [this] { close(); });
     setCommandHandler(command::kViewToolBar, [this] {
         m_toolBar->setHidden(!m_toolBar->isHidden());
