@@ -44,40 +44,40 @@ std::string withCount(std::string_view text, int count)
     return filled;
 }
 
-// The number of the first rule that the choice breaks, in the order the rules are tried, or 0.
-int firstFailedRule(const Kurswahl& w, int pflichtAnzahl)
+// The first rule that the choice breaks, in the order the rules are tried, or None.
+CourseRule firstFailedRule(const Kurswahl& w, int pflichtAnzahl)
 {
     const auto examsOrLk1Have = [&](std::string_view code) { return anyIs({&w.pf3, &w.pf4, &w.pf5, &w.lk1}, code); };
     const auto othersHave = [&](std::string_view code) { return anyIs({&w.lk1, &w.pf3, &w.pf4}, code); };
     const bool bll = w.artPf5 == ArtPf5::BLL;
 
     if (AufgabenfeldVon(w.lk1) == 3 && AufgabenfeldVon(w.pf3) == 3)
-        return 1;
+        return CourseRule::TwoSubjectAreasWritten;
     if (w.lk1 == "Phy" && !w.physik)
-        return kRuleFirstLkPhysik;
+        return CourseRule::FirstLkPhysik;
     if (!isChosen(w.lk1) || !isChosen(w.lk2) || !isChosen(w.pf3) || !isChosen(w.pf4) || !isChosen(w.pf5))
-        return 2;
+        return CourseRule::AllExamsChosen;
     if (AufgabenfeldVon(w.pf3) != 2 && AufgabenfeldVon(w.pf4) != 2 && AufgabenfeldVon(w.pf5) != 2)
-        return 3;
+        return CourseRule::SecondSubjectArea;
     if (!examsOrLk1Have("Deu"))
-        return 4;
+        return CourseRule::German;
     if (!examsOrLk1Have("Eng") && !examsOrLk1Have("Mat"))
-        return 5;
+        return CourseRule::MathsOrEnglish;
     if (w.religion == w.ethik)
-        return 6;
+        return CourseRule::Denomination;
     if (w.artPf5 == ArtPf5::None)
-        return 7;
+        return CourseRule::FifthExamKind;
     // A required subject may become a special learning achievement only when another written
     // or oral exam meets the requirement; the technical second LK never does.
     if (bll && w.pf5 == "Eng" && !othersHave("Eng") && !othersHave("Mat"))
-        return 8;
+        return CourseRule::EnglishNotBll;
     if (bll && w.pf5 == "Mat" && !othersHave("Mat") && !othersHave("Eng"))
-        return 9;
+        return CourseRule::MathsNotBll;
     if (bll && w.pf5 == "Deu" && !othersHave("Deu"))
-        return 10;
+        return CourseRule::GermanNotBll;
     if (pflichtAnzahl > kMaxPflichtHalbjahre)
-        return 11;
-    return 0;
+        return CourseRule::MandatorySemesters;
+    return CourseRule::None;
 }
 
 } // namespace
@@ -87,20 +87,21 @@ std::string KurswahlCheck::shownMessage() const
     return withoutUnderscores(message);
 }
 
-std::string_view storedKurswahlMessage(int rule)
+std::string_view storedKurswahlMessage(CourseRule rule)
 {
-    if (rule < 1 || rule > kRuleFirstLkPhysik)
-        throw std::out_of_range("course-selection rule number");
-    return kStoredTexts[static_cast<std::size_t>(rule - 1)];
+    const int number = courseRuleNumber(rule);
+    if (number < 1 || number > courseRuleNumber(CourseRule::FirstLkPhysik))
+        throw std::out_of_range("course-selection rule");
+    return kStoredTexts[static_cast<std::size_t>(number - 1)];
 }
 
 KurswahlCheck KurswahlPruefen(const Kurswahl& w, int pflichtAnzahl)
 {
     KurswahlCheck check;
     check.rule = firstFailedRule(w, pflichtAnzahl);
-    if (check.rule == 11)
-        check.message = withCount(storedKurswahlMessage(11), pflichtAnzahl);
-    else if (check.rule != 0)
+    if (check.rule == CourseRule::MandatorySemesters)
+        check.message = withCount(storedKurswahlMessage(check.rule), pflichtAnzahl);
+    else if (!check.accepted())
         check.message = storedKurswahlMessage(check.rule);
     if (!check.accepted())
         return check;

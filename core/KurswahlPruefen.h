@@ -6,35 +6,56 @@
 #include <string_view>
 #include <vector>
 
+// The course-selection rules, numbered as their stored texts are kept: the eleven rules, and
+// FirstLkPhysik, which is checked right after the first. None stands for an accepted choice.
+enum class CourseRule {
+    None = 0,
+    TwoSubjectAreasWritten = 1,
+    AllExamsChosen = 2,
+    SecondSubjectArea = 3,
+    German = 4,
+    MathsOrEnglish = 5,
+    Denomination = 6,
+    FifthExamKind = 7,
+    EnglishNotBll = 8,
+    MathsNotBll = 9,
+    GermanNotBll = 10,
+    MandatorySemesters = 11,
+    // A first LK "Phy" needs physics as the science course, since the sheet would otherwise lack
+    // its first-LK row.
+    FirstLkPhysik = 12,
+};
+
+constexpr int courseRuleNumber(CourseRule rule)
+{
+    return static_cast<int>(rule);
+}
+
 // The outcome of validating a course choice: the first rule that failed with its message, or
 // acceptance with the notices to show before the choice is taken over.
 struct KurswahlCheck {
-    // 0 when accepted; otherwise the number of the failed rule (1 to 11, or kRuleFirstLkPhysik).
-    int rule = 0;
-    // The failed rule's message as stored, underscores around umlauts kept; rule 11's count
-    // filled in. The dialog shows shownMessage() in a box captioned "FEHLER" with an error icon.
+    // None when accepted; otherwise the failed rule.
+    CourseRule rule = CourseRule::None;
+    // The failed rule's message as stored, underscores around umlauts kept; the count of
+    // MandatorySemesters filled in. The dialog shows shownMessage() in a box captioned "FEHLER" with an error icon.
     std::string message;
     // On acceptance, the notices in their order; each is shown as it stands in a box captioned
     // "ACHTUNG!!" with an information icon.
     std::vector<std::string> notices;
 
-    bool accepted() const { return rule == 0; }
+    bool accepted() const { return rule == CourseRule::None; }
     std::string shownMessage() const;
 };
 
-// The one rule beyond the eleven: a first LK "Phy" needs physics as the science course, since
-// the sheet would otherwise lack its first-LK row. Checked right after rule 1.
-inline constexpr int kRuleFirstLkPhysik = 12;
-
-// The stored message of a rule (1 to 12), rule 11 with its "%d" unfilled.
-std::string_view storedKurswahlMessage(int rule);
+// The stored message of a rule, MandatorySemesters with its "%d" unfilled.
+std::string_view storedKurswahlMessage(CourseRule rule);
 
 inline constexpr const char* kReliNotice = "Es kann nur Religion als Prüfungsfach gewählt werden, wenn die "
                                            "Religionsrichtung auch in der E-Phase belegt wurde!";
 inline constexpr const char* kEthikNotice =
     "Es kann nur Ethik als Prüfungsfach gewählt werden, wenn Ethik auch in der E-Phase belegt wurde!";
 
-// Runs the rules in their order (1, kRuleFirstLkPhysik, 2 to 11) on the choice; pflichtAnzahl is
+// Runs the rules in their order (1, FirstLkPhysik, 2 to 11) on the choice; pflichtAnzahl is
 // the count of mandatory basic-course semesters that PflichtHalbjahreZaehlen gives for the same
 // choice. The first rule that fails rejects the choice.
 KurswahlCheck KurswahlPruefen(const Kurswahl& wahl, int pflichtAnzahl);

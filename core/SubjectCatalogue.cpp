@@ -66,8 +66,8 @@ OfferedSubjects offeredSubjects(const Kurswahl& wahl)
     }
 
     OfferedSubjects offered;
-    offered.lk1 = sortedForList({"Deu", "Eng", "Mat", "Phy"});
-    offered.lk2 = sortedForList({"ET", "GMT", "MB", "PI"});
+    offered.lk1 = sortedForList(std::vector<std::string>(kGeneralLkCodes.begin(), kGeneralLkCodes.end()));
+    offered.lk2 = sortedForList(std::vector<std::string>(kTechnicalLkCodes.begin(), kTechnicalLkCodes.end()));
     offered.pf3 = sortedForList(exam);
     offered.pf4 = offered.pf3;
     offered.pf5 = sortedForList(std::move(fifth));

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 // Exactly this many basic-course semesters are brought in; no more may be forced.
 inline constexpr int kRequiredGkSemesters = 24;
 
@@ -21,7 +25,22 @@ inline constexpr const char* kDLit = "D.Lit";
 inline constexpr const char* kSchZ = "SchZ";
 inline constexpr const char* kSzeIn = "Sze.In";
 inline constexpr const char* kBewT = "BewT";
+inline constexpr const char* kET = "ET";
+inline constexpr const char* kGMT = "GMT";
+inline constexpr const char* kMB = "MB";
+inline constexpr const char* kPI = "PI";
 } // namespace code
+
+// The general advanced courses, which the first LK is one of.
+inline constexpr std::array<const char*, 4> kGeneralLkCodes{code::kDeu, code::kEng, code::kMat, code::kPhy};
+// The technical advanced courses, which the second LK is one of.
+inline constexpr std::array<const char*, 4> kTechnicalLkCodes{code::kET, code::kGMT, code::kMB, code::kPI};
+
+// Whether the code is one of the set, compared exactly like every code.
+template <std::size_t N> constexpr bool isAmong(std::string_view code, const std::array<const char*, N>& codes)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
 
 namespace examform
 {

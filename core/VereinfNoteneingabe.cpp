@@ -76,7 +76,7 @@ VereinfNoteneingabe prepareVereinfNoteneingabe(const CNotenblatt& sheet)
         const std::string& code = sheet.row(r).code();
         if (isOneOf(code, {"Reli", "Ethik"}))
             entry.columns[kDenominationColumn].code = code;
-        else if (isOneOf(code, {"PI", "GMT", "ET", "MB"}))
+        else if (isAmong(code, kTechnicalLkCodes))
             entry.columns[kTechnicalColumn].code = code;
         else if (isOneOf(code, {code::kDLit, code::kSchZ, code::kSzeIn, code::kBewT, code::kTWPr}))
             entry.columns[kAdditionalColumn].code = code;

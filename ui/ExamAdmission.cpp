@@ -1,17 +1,12 @@
 #include "ui/ExamAdmission.h"
 
 #include "core/AdmissionNote.h"
-#include "ui/FormControls.h"
 #include "ui/PwZulassungDlg.h"
 #include "ui/ZensioView.h"
-
-#include <QPushButton>
 
 ExamAdmission::ExamAdmission(CZensioView& view) : m_view(view), m_today([] { return QDate::currentDate(); })
 {
     renewDialog();
-    QObject::connect(m_view.control<QPushButton>(form::kAdmissionButton), &QPushButton::clicked, &m_view,
-                     [this] { run(); });
 }
 
 ExamAdmission::~ExamAdmission() = default;

@@ -9,8 +9,8 @@ class CPwZulassungDlg;
 class CZensioView;
 
 // The admission of button 1155 on the grade form: the password dialog, and after OK the dated
-// admission note in the sheet and in label 1085. The form keeps one of these and renews its
-// dialog at every reset.
+// admission note in the sheet and in label 1085. The form keeps one of these, runs it when the
+// button is clicked and renews its dialog at every reset.
 class ExamAdmission
 {
 public:

@@ -1,6 +1,6 @@
 #include "ui/KurswahlExchange.h"
 
-#include "core/SubjectCatalogue.h"
+#include "core/KurswahlLists.h"
 #include "ui/SelectionControls.h"
 #include "uikit/DropDownList.h"
 #include "uikit/TemplateDialog.h"
@@ -24,12 +24,11 @@ void showCode(DropDownList* list, const std::string& code)
     list->setCurrentIndex(list->findText(toQString(code), Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
-void showEntries(DropDownList* list, const std::vector<std::string>& offered, std::string& field)
+void showEntries(DropDownList* list, const std::vector<std::string>& offered)
 {
     QHash<QString, int> wanted;
     for (const std::string& code : offered)
         ++wanted[toQString(code)];
-    const bool hadChoice = list->currentIndex() >= 0;
 
     QStringList surplus;
     for (int i = 0; i < list->count(); ++i) {
@@ -45,9 +44,6 @@ void showEntries(DropDownList* list, const std::vector<std::string>& offered, st
         for (int n = 0; n < it.value(); ++n)
             list->addEntry(it.key());
     }
-
-    if (hadChoice && list->currentIndex() < 0)
-        field.clear();
 }
 
 } // namespace
@@ -84,12 +80,18 @@ void KurswahlExchange::fromControls(Kurswahl& wahl) const
     wahl.franzFreiwillig = m_franzFreiwillig->isChecked();
 }
 
-void KurswahlExchange::showOfferedSubjects(Kurswahl& wahl)
+void KurswahlExchange::showOffer(const OfferedSubjects& offered)
 {
-    const OfferedSubjects offered = offeredSubjects(wahl);
-    showEntries(list(selection::kPf3List), offered.pf3, wahl.pf3);
-    showEntries(list(selection::kPf4List), offered.pf4, wahl.pf4);
-    showEntries(list(selection::kPf5List), offered.pf5, wahl.pf5);
+    showEntries(list(selection::kPf3List), offered.pf3);
+    showEntries(list(selection::kPf4List), offered.pf4);
+    showEntries(list(selection::kPf5List), offered.pf5);
+}
+
+void KurswahlExchange::showLocks(const Kurswahl& wahl)
+{
+    m_religion->setEnabled(canChangeReligion(wahl));
+    m_ethik->setEnabled(canChangeEthik(wahl));
+    m_franzFreiwillig->setEnabled(canChangeFranzFreiwillig(wahl));
 }
 
 DropDownList* KurswahlExchange::list(int id) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Kurswahl.h"
+#include "core/SubjectCatalogue.h"
 
 #include <array>
 
@@ -22,10 +23,11 @@ public:
     // A list without a choice reads as an empty code.
     void fromControls(Kurswahl& wahl) const;
 
-    // Brings the three exam lists in line with what the choice offers them, each entry once and
-    // sorted. A chosen entry that is no longer offered leaves its list without a choice, and the
-    // choice's field is emptied with it.
-    void showOfferedSubjects(Kurswahl& wahl);
+    // Brings the three exam lists in line with the offer, each entry once and sorted. A chosen
+    // entry that is no longer offered leaves its list without a choice.
+    void showOffer(const OfferedSubjects& offered);
+    // Enables the check boxes that the choice lets the user change.
+    void showLocks(const Kurswahl& wahl);
 
     DropDownList* list(int id) const;
 

@@ -34,7 +34,8 @@ constexpr int kAllPoints = 5;
 
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent), m_view(new CZensioView(this)), m_document(new CZensioDoc(*m_view, this)),
-      m_printing(std::make_unique<PrintCommands>(*this, *m_view, *m_document))
+      m_printing(std::make_unique<PrintCommands>(*this, *m_view, *m_document)),
+      m_simplifiedEntry(std::make_unique<SimplifiedEntryCommand>(*this, *m_view))
 {
     setObjectName(QStringLiteral("mainFrame"));
     setCentralWidget(m_view);
@@ -193,9 +194,9 @@ void CMainFrame::connectCommands()
     for (QAction* recent : m_recentFileActions)
         connect(recent, &QAction::triggered, this,
                 [this, recent] { m_document->openRecentFile(recent->data().toString()); });
-    setCommandHandler(command::kFilePrint, [this] { m_printing->print(); });
-    setCommandHandler(command::kFilePrintPreview, [this] { m_printing->preview(); });
-    setCommandHandler(command::kFilePrintSetup, [this] { m_printing->pageSetup(); });
+    setCommandHandler(command::kFilePrint, [this] { m_printing->runPrint(); });
+    setCommandHandler(command::kFilePrintPreview, [this] { m_printing->runPreview(); });
+    setCommandHandler(command::kFilePrintSetup, [this] { m_printing->runPageSetup(); });
     setCommandHandler(command::kAppExit, [this] { close(); });
     setCommandHandler(command::kViewToolBar, [this] {
         m_toolBar->setHidden(!m_toolBar->isHidden());
@@ -207,7 +208,7 @@ void CMainFrame::connectCommands()
     });
     setCommandHandler(command::kReset, [this] { askReset(); });
     setCommandHandler(command::kSetAllToFive, [this] { askSetAllToFive(); });
-    setCommandHandler(command::kSimplifiedEntry, [this] { runSimplifiedEntry(this, *m_view); });
+    setCommandHandler(command::kSimplifiedEntry, [this] { m_simplifiedEntry->run(); });
 }
 
 void CMainFrame::connectDocument()

@@ -11,6 +11,7 @@ class CZensioView;
 class PrintCommands;
 class QPrinter;
 class QToolBar;
+class SimplifiedEntryCommand;
 
 // The main window: menu, accelerators, tool bar and status bar around the grade form, and the
 // document of the form's sheet. Every menu entry is an action found by its command number; a
@@ -60,4 +61,5 @@ private:
     QHash<int, QAction*> m_actions;
     QHash<int, QMetaObject::Connection> m_handlers;
     std::unique_ptr<PrintCommands> m_printing;
+    std::unique_ptr<SimplifiedEntryCommand> m_simplifiedEntry;
 };

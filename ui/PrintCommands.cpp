@@ -39,7 +39,7 @@ QPrinter& PrintCommands::printer()
     return *m_printer;
 }
 
-void PrintCommands::print()
+void PrintCommands::runPrint()
 {
     // The job's name also gives the dialog's suggested name when printing to a file.
     printer().setDocName(m_document.title());
@@ -49,7 +49,7 @@ void PrintCommands::print()
     showOutcome(reportJob().print(printer()));
 }
 
-void PrintCommands::preview()
+void PrintCommands::runPreview()
 {
     printer().setDocName(m_document.title());
     QPrintPreviewDialog dialog(&printer(), &m_owner);
@@ -58,7 +58,7 @@ void PrintCommands::preview()
     dialog.exec();
 }
 
-void PrintCommands::pageSetup()
+void PrintCommands::runPageSetup()
 {
     QPageSetupDialog dialog(&printer(), &m_owner);
     dialog.exec();

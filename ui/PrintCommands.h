@@ -9,9 +9,10 @@ class CZensioView;
 class QPrinter;
 class QWidget;
 
-// The frame's commands "Drucken...", "Seitenansicht" and "Druckereinrichtung...". They share one
-// printer for the program's life, so the set-up and the last print dialog's choices carry over
-// to the next job. Each job takes the form as it stands when the job begins.
+// The frame's commands "Drucken...", "Seitenansicht" and "Druckereinrichtung...", one run
+// function each. They share one printer for the program's life, so the set-up and the last print
+// dialog's choices carry over to the next job. Each job takes the form as it stands when the job
+// begins.
 class PrintCommands
 {
 public:
@@ -22,11 +23,11 @@ public:
     PrintCommands& operator=(const PrintCommands&) = delete;
 
     // The print dialog, then one page; a page range without page 1 prints nothing.
-    void print();
-    // The preview of the single page, whose print button prints as print() does.
-    void preview();
+    void runPrint();
+    // The preview of the single page, whose print button prints as runPrint() does.
+    void runPreview();
     // The page set-up of the shared printer.
-    void pageSetup();
+    void runPageSetup();
 
     // Made on first use: asking for the printers may wait on the print system.
     QPrinter& printer();

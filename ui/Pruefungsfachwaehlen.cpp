@@ -14,19 +14,10 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include <algorithm>
-#include <initializer_list>
-#include <string_view>
-
 using namespace selection;
 
 namespace
 {
-
-bool isOneOf(const std::string& code, std::initializer_list<std::string_view> codes)
-{
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
 
 void untick(QAbstractButton* button)
 {
@@ -161,16 +152,9 @@ void Pruefungsfachwaehlen::runOpeningSteps()
         break;
     }
 
-    if (m_wahl.religion)
-        control(kEthik)->setEnabled(false);
-    if (m_wahl.ethik)
-        control(kReligion)->setEnabled(false);
-    if (m_wahl.franzBelegt)
-        control(kFranzFreiwillig)->setEnabled(true);
-    m_exchange.showOfferedSubjects(m_wahl);
-
-    m_letzterLk1 = isOneOf(m_wahl.lk1, {"Deu", "Eng", "Mat", "Phy"}) ? m_wahl.lk1 : std::string();
-    m_letzterLk2 = isOneOf(m_wahl.lk2, {"ET", "GMT", "MB", "PI"}) ? m_wahl.lk2 : std::string();
+    m_exchange.showLocks(m_wahl);
+    m_exchange.showOffer(withdrawUnoffered(m_wahl));
+    m_followed = followedLks(m_wahl);
 
     const QRect frame = countFrame();
     m_geometry = BoxGeometry::fromFrame(frame.width(), frame.height());
@@ -237,18 +221,17 @@ void Pruefungsfachwaehlen::onListDone(DropDownList* list)
     else if (list == m_exchange.list(kLk2List))
         onLk2Chosen();
     else
-        onExamSubjectChosen(list == m_exchange.list(kPf3List)   ? kPf3List
-                            : list == m_exchange.list(kPf4List) ? kPf4List
-                                                                : kPf5List);
+        onExamSubjectChosen(list == m_exchange.list(kPf3List)   ? ExamList::Pf3
+                            : list == m_exchange.list(kPf4List) ? ExamList::Pf4
+                                                                : ExamList::Pf5);
 }
 
 void Pruefungsfachwaehlen::onLk1Chosen()
 {
     readControls();
     focusThroughExamLists();
-    if (m_wahl.lk1 != m_letzterLk1)
-        m_exchange.showOfferedSubjects(m_wahl);
-    m_letzterLk1 = m_wahl.lk1;
+    if (const auto offered = followLk1(m_wahl, m_followed))
+        m_exchange.showOffer(*offered);
     m_refreshPending = true;
     restartRefresh();
 }
@@ -256,23 +239,17 @@ void Pruefungsfachwaehlen::onLk1Chosen()
 void Pruefungsfachwaehlen::onLk2Chosen()
 {
     readControls();
-    if (m_wahl.lk2 != m_letzterLk2)
-        m_exchange.showOfferedSubjects(m_wahl);
+    if (const auto offered = followLk2(m_wahl, m_followed))
+        m_exchange.showOffer(*offered);
     m_exchange.list(kPf5List)->setFocus();
-    m_letzterLk2 = m_wahl.lk2;
     m_refreshPending = true;
     restartRefresh();
 }
 
-void Pruefungsfachwaehlen::onExamSubjectChosen(int listId)
+void Pruefungsfachwaehlen::onExamSubjectChosen(ExamList list)
 {
     readControls();
-    std::string* fields[] = {&m_wahl.pf3, &m_wahl.pf4, &m_wahl.pf5};
-    const auto chosen = static_cast<std::size_t>(listId - kPf3List);
-    for (std::size_t other = 0; other < 3; ++other) {
-        if (other != chosen && *fields[other] == *fields[chosen])
-            fields[other]->clear();
-    }
+    keepExamSubjectOnce(m_wahl, list);
     writeControls();
     m_refreshPending = true;
     restartRefresh();
@@ -280,8 +257,7 @@ void Pruefungsfachwaehlen::onExamSubjectChosen(int listId)
 
 void Pruefungsfachwaehlen::onArtPf5(ArtPf5 kind)
 {
-    m_wahl.artPf5 = kind;
-    m_exchange.showOfferedSubjects(m_wahl);
+    m_exchange.showOffer(setArtPf5(m_wahl, kind));
     if (kind != ArtPf5::BLL)
         m_exchange.list(kPf5List)->setFocus();
     m_refreshPending = true;
@@ -289,42 +265,33 @@ void Pruefungsfachwaehlen::onArtPf5(ArtPf5 kind)
 
 void Pruefungsfachwaehlen::onPhysik(bool physik)
 {
-    m_wahl.physik = physik;
-    m_exchange.showOfferedSubjects(m_wahl);
+    m_exchange.showOffer(setPhysik(m_wahl, physik));
     m_refreshPending = true;
 }
 
 void Pruefungsfachwaehlen::onReligion()
 {
     readControls();
-    setDenomination(m_wahl.religion, kEthik, m_wahl.ethik);
+    showFurtherCourses(setReligion(m_wahl, m_wahl.religion));
 }
 
 void Pruefungsfachwaehlen::onEthik()
 {
     readControls();
-    setDenomination(m_wahl.ethik, kReligion, m_wahl.religion);
-}
-
-// Religion and ethics exclude each other: taking one clears and locks the other.
-void Pruefungsfachwaehlen::setDenomination(bool taken, int otherId, bool& other)
-{
-    control(otherId)->setEnabled(!taken);
-    if (taken)
-        other = false;
-    m_exchange.showOfferedSubjects(m_wahl);
-    focusThroughExamLists();
-    writeControls();
-    m_refreshPending = true;
+    showFurtherCourses(setEthik(m_wahl, m_wahl.ethik));
 }
 
 void Pruefungsfachwaehlen::onFranzBelegt()
 {
     readControls();
-    control(kFranzFreiwillig)->setEnabled(m_wahl.franzBelegt);
-    if (!m_wahl.franzBelegt)
-        m_wahl.franzFreiwillig = false;
-    m_exchange.showOfferedSubjects(m_wahl);
+    showFurtherCourses(setFranzBelegt(m_wahl, m_wahl.franzBelegt));
+}
+
+// A ticked or unticked further course may lock another box and changes the exam lists.
+void Pruefungsfachwaehlen::showFurtherCourses(const OfferedSubjects& offered)
+{
+    m_exchange.showLocks(m_wahl);
+    m_exchange.showOffer(offered);
     focusThroughExamLists();
     writeControls();
     m_refreshPending = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Kurswahl.h"
+#include "core/KurswahlLists.h"
 #include "core/MandatoryBoxLayout.h"
 #include "core/PflichtHalbjahre.h"
 #include "ui/KurswahlExchange.h"
@@ -33,8 +34,8 @@ public:
     // first refresh then shows the count even before the user changes anything.
     void setOpensOnSheet() { m_opensOnSheet = true; }
 
-    const std::string& letzterLk1() const { return m_letzterLk1; }
-    const std::string& letzterLk2() const { return m_letzterLk2; }
+    const std::string& letzterLk1() const { return m_followed.lk1; }
+    const std::string& letzterLk2() const { return m_followed.lk2; }
     const PflichtHalbjahre& pflichtHalbjahre() const { return m_pflicht; }
     const BoxGeometry& boxGeometry() const { return m_geometry; }
     bool isRefreshing() const { return m_refreshTimer.isActive(); }
@@ -55,7 +56,7 @@ private:
 
     void onLk1Chosen();
     void onLk2Chosen();
-    void onExamSubjectChosen(int listId);
+    void onExamSubjectChosen(ExamList list);
     void onListOpened(DropDownList* list);
     void onListClosed(DropDownList* list);
     void onListActivated(DropDownList* list);
@@ -70,9 +71,9 @@ private:
 
     void readControls();
     void writeControls();
+    void showFurtherCourses(const OfferedSubjects& offered);
     void focusThroughExamLists();
     void restartRefresh();
-    void setDenomination(bool taken, int otherId, bool& other);
     QRect countFrame() const;
 
     DialogTemplate m_template;
@@ -80,8 +81,7 @@ private:
     QTimer m_refreshTimer{this};
 
     Kurswahl m_wahl;
-    std::string m_letzterLk1;
-    std::string m_letzterLk2;
+    FollowedLks m_followed;
     bool m_refreshPending = false;
     bool m_opensOnSheet = false;
     PflichtHalbjahre m_pflicht;

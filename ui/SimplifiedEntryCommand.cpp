@@ -7,20 +7,22 @@
 #include "ui/ZensioView.h"
 #include "uikit/MessageBoxService.h"
 
-void runSimplifiedEntry(QWidget* frame, CZensioView& view)
+SimplifiedEntryCommand::SimplifiedEntryCommand(QWidget& frame, CZensioView& view) : m_frame(frame), m_view(view) {}
+
+void SimplifiedEntryCommand::run()
 {
-    if (view.sheet().row(0).code() == code::kNB) {
-        showMessageBox(frame, withoutUnderscores(QString::fromUtf8(kChooseCoursesFirstText)), QStringLiteral("Error"),
-                       MessageIcon::Error);
+    if (m_view.sheet().row(0).code() == code::kNB) {
+        showMessageBox(&m_frame, withoutUnderscores(QString::fromUtf8(kChooseCoursesFirstText)),
+                       QStringLiteral("Error"), MessageIcon::Error);
         return;
     }
     // Points picked in the form since the last tick belong to the sheet that the dialog shows
     // and writes back.
-    view.exchange(CZensioView::Direction::FromControls);
+    m_view.exchange(CZensioView::Direction::FromControls);
 
-    CVereinfNoteneingDlg dialog(frame);
-    dialog.entry() = prepareVereinfNoteneingabe(view.sheet());
+    CVereinfNoteneingDlg dialog(&m_frame);
+    dialog.entry() = prepareVereinfNoteneingabe(m_view.sheet());
     if (dialog.exec() == QDialog::Accepted)
-        transferVereinfNoteneingabe(dialog.entry(), dialog.semesterChosen(), view.sheet());
-    view.exchange(CZensioView::Direction::ToControls);
+        transferVereinfNoteneingabe(dialog.entry(), dialog.semesterChosen(), m_view.sheet());
+    m_view.exchange(CZensioView::Direction::ToControls);
 }

@@ -59,8 +59,8 @@ CZensioView::CZensioView(QWidget* parent)
     m_evaluationTimer->setObjectName(QStringLiteral("timer%1").arg(kEvaluationTimerId));
     m_evaluationTimer->setInterval(kEvaluationPeriodMs);
     m_courseSelection = std::make_unique<CourseSelectionCommand>(*this);
-    connectControls();
     m_admission = std::make_unique<ExamAdmission>(*this);
+    connectControls();
 }
 
 CZensioView::~CZensioView() = default;
@@ -70,6 +70,7 @@ void CZensioView::connectControls()
     connect(m_evaluationTimer, &QTimer::timeout, this, &CZensioView::evaluate);
     connect(control<QPushButton>(form::kCourseSelectionButton), &QPushButton::clicked, this,
             [this] { m_courseSelection->run(); });
+    connect(control<QPushButton>(form::kAdmissionButton), &QPushButton::clicked, this, [this] { m_admission->run(); });
     connect(control<QPushButton>(form::kResetButton), &QPushButton::clicked, this, &CZensioView::askReset);
     connect(control<QPushButton>(form::kUnlockButton), &QPushButton::clicked, this, &CZensioView::askUnlockCourses);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace
 {
@@ -53,7 +54,7 @@ TEST(KurswahlPruefenTest, FirstFailingRuleRejectsOrNoticesFollow)
              w.physik = false;
          },
          0,
-         kRuleFirstLkPhysik,
+         courseRuleNumber(CourseRule::FirstLkPhysik),
          {}},
         {"Phy LK while biology, complete choice",
          [](Kurswahl& w) {
@@ -61,7 +62,7 @@ TEST(KurswahlPruefenTest, FirstFailingRuleRejectsOrNoticesFollow)
              w.physik = false;
          },
          21,
-         kRuleFirstLkPhysik,
+         courseRuleNumber(CourseRule::FirstLkPhysik),
          {}},
         {"Phy LK while physics", [](Kurswahl& w) { exams(w, "Phy", "Deu", "Ge", "Eng"); }, 21, 0, {}},
         {"fifth subject missing", [](Kurswahl& w) { w.pf5.clear(); }, 21, 2, {}},
@@ -155,10 +156,10 @@ TEST(KurswahlPruefenTest, FirstFailingRuleRejectsOrNoticesFollow)
         Kurswahl wahl = exampleWahl();
         c.change(wahl);
         const KurswahlCheck check = KurswahlPruefen(wahl, c.pflichtAnzahl);
-        EXPECT_EQ(check.rule, c.rule);
+        EXPECT_EQ(courseRuleNumber(check.rule), c.rule);
         EXPECT_EQ(check.accepted(), c.rule == 0);
         if (c.rule != 0 && c.rule != 11) {
-            EXPECT_EQ(check.message, storedKurswahlMessage(c.rule));
+            EXPECT_EQ(check.message, storedKurswahlMessage(check.rule));
         }
         EXPECT_EQ(check.notices, c.notices);
     }
@@ -166,32 +167,40 @@ TEST(KurswahlPruefenTest, FirstFailingRuleRejectsOrNoticesFollow)
 
 TEST(KurswahlPruefenTest, MessagesAreShownWithoutUnderscores)
 {
-    const std::pair<int, const char*> shown[] = {
-        {1, "In den drei schriftlichen Prüfungsfächern müssen zwei Aufgabenfelder belegt werden!"},
-        {2, "Bitte Prüfungsfächer wählen!"},
-        {3, "In den 5 Prüfungsfüchern muss ein Kurs des zweiten Aufgabenfeldes belegt werden!"},
-        {4, "In den 5 Prüfungsfüchern muss Deutsch belegt werden!"},
-        {5, "In den 5 Prüfungsfüchern muss Mathe oder Englisch belegt werden!"},
-        {6, "Eine Konfesion muss belegt werden!"},
-        {7, "Die Art des 5. Prüfungsfaches muss gewühlt werden!"},
-        {8, "Das Püfungsfache Englisch kann nicht durch eine besondere Lernleistung ersetzt werden!"},
-        {9, "Das Püfungsfache Mathematik kann nicht durch eine besondere Lernleistung ersetzt werden!"},
-        {10, "Das Püfungsfache Deutsch kann nicht durch eine besondere Lernleistung ersetzt werden!"},
-        {kRuleFirstLkPhysik, "Physik kann nur 1. LK sein, wenn bei \"Physik oder Biologie?\" Physik gewählt ist!"},
+    const std::tuple<CourseRule, int, const char*> shown[] = {
+        {CourseRule::TwoSubjectAreasWritten, 1,
+         "In den drei schriftlichen Prüfungsfächern müssen zwei Aufgabenfelder belegt werden!"},
+        {CourseRule::AllExamsChosen, 2, "Bitte Prüfungsfächer wählen!"},
+        {CourseRule::SecondSubjectArea, 3,
+         "In den 5 Prüfungsfüchern muss ein Kurs des zweiten Aufgabenfeldes belegt werden!"},
+        {CourseRule::German, 4, "In den 5 Prüfungsfüchern muss Deutsch belegt werden!"},
+        {CourseRule::MathsOrEnglish, 5, "In den 5 Prüfungsfüchern muss Mathe oder Englisch belegt werden!"},
+        {CourseRule::Denomination, 6, "Eine Konfesion muss belegt werden!"},
+        {CourseRule::FifthExamKind, 7, "Die Art des 5. Prüfungsfaches muss gewühlt werden!"},
+        {CourseRule::EnglishNotBll, 8,
+         "Das Püfungsfache Englisch kann nicht durch eine besondere Lernleistung ersetzt werden!"},
+        {CourseRule::MathsNotBll, 9,
+         "Das Püfungsfache Mathematik kann nicht durch eine besondere Lernleistung ersetzt werden!"},
+        {CourseRule::GermanNotBll, 10,
+         "Das Püfungsfache Deutsch kann nicht durch eine besondere Lernleistung ersetzt werden!"},
+        {CourseRule::FirstLkPhysik, 12,
+         "Physik kann nur 1. LK sein, wenn bei \"Physik oder Biologie?\" Physik gewählt ist!"},
     };
-    for (const auto& [rule, text] : shown) {
+    for (const auto& [rule, number, text] : shown) {
         KurswahlCheck check;
         check.rule = rule;
         check.message = storedKurswahlMessage(rule);
-        EXPECT_EQ(check.shownMessage(), text) << "rule " << rule;
+        EXPECT_EQ(courseRuleNumber(rule), number);
+        EXPECT_EQ(check.shownMessage(), text) << "rule " << number;
     }
-    EXPECT_EQ(storedKurswahlMessage(2), "Bitte Pr_ü_fungsf_ä_cher w_ä_hlen!");
+    EXPECT_EQ(courseRuleNumber(CourseRule::MandatorySemesters), 11);
+    EXPECT_EQ(storedKurswahlMessage(CourseRule::AllExamsChosen), "Bitte Pr_ü_fungsf_ä_cher w_ä_hlen!");
 }
 
 TEST(KurswahlPruefenTest, RuleElevenNamesTheCount)
 {
     const KurswahlCheck check = KurswahlPruefen(exampleWahl(), 25);
-    ASSERT_EQ(check.rule, 11);
+    ASSERT_EQ(courseRuleNumber(check.rule), 11);
     EXPECT_EQ(check.message, "Diese Kurskombination ist nicht möglich!\nSie sorgt daf_ü_r, dass 25 "
                              "Pflicht-Grundkurs-Halbjahre eingebracht werden m_ü_ssten, es d_ü_rfen jedoch maximal "
                              "24 Grundkurs-Halbjahre eingebracht werden.");
