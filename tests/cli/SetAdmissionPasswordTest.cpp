@@ -60,6 +60,12 @@ void SetAdmissionPasswordTest::readsTheNewPassword_data()
     const QString none = QStringLiteral("Es wurde kein Passwort eingegeben. Das Passwort bleibt unverändert.");
     const QString mismatch =
         QStringLiteral("Die beiden Eingaben stimmen nicht überein. Das Passwort bleibt unverändert.");
+    const QString blanks = QStringLiteral(
+        "Das Passwort darf nicht nur aus Leerzeichen oder Tabulatoren bestehen. Das Passwort bleibt unverändert.");
+    const QString nul =
+        QStringLiteral("Das Passwort darf kein Nullzeichen enthalten. Das Passwort bleibt unverändert.");
+    const QString notUtf8 =
+        QStringLiteral("Die Eingabe ist kein gültiger UTF-8-Text. Das Passwort bleibt unverändert.");
 
     QTest::addRow("pipe") << QByteArray("neu-es-wort\n") << false << 0 << "neu-es-wort" << changed << 0;
     QTest::addRow("pipe without line end") << QByteArray("neu-es-wort") << false << 0 << "neu-es-wort" << changed << 0;
@@ -75,6 +81,18 @@ void SetAdmissionPasswordTest::readsTheNewPassword_data()
         << QByteArray("neu-es-wort\nneu-es-wurt\n") << true << 1 << kUnchanged << mismatch << 2;
     QTest::addRow("repeat missing") << QByteArray("neu-es-wort\n") << true << 1 << kUnchanged << none << 2;
     QTest::addRow("empty on a terminal") << QByteArray("\n\n") << true << 1 << kUnchanged << empty << 1;
+    QTest::addRow("blanks around a word are kept")
+        << QByteArray(" \tneu es\t \n") << false << 0 << " \tneu es\t " << changed << 0;
+    QTest::addRow("only spaces") << QByteArray("   \n") << false << 1 << kUnchanged << blanks << 0;
+    QTest::addRow("spaces and tabs") << QByteArray(" \t \t\r\n") << false << 1 << kUnchanged << blanks << 0;
+    QTest::addRow("blanks on a terminal") << QByteArray("  \n  \n") << true << 1 << kUnchanged << blanks << 1;
+    QTest::addRow("NUL inside") << QByteArray("neu\0wort\n", 9) << false << 1 << kUnchanged << nul << 0;
+    QTest::addRow("NUL alone on a terminal") << QByteArray("\0\n\0\n", 4) << true << 1 << kUnchanged << nul << 1;
+    QTest::addRow("Latin-1 umlaut") << QByteArray("gr\xfcn\n") << false << 1 << kUnchanged << notUtf8 << 0;
+    QTest::addRow("sequence cut short") << QByteArray("neu\xc3\n") << false << 1 << kUnchanged << notUtf8 << 0;
+    QTest::addRow("overlong slash") << QByteArray("a\xc0\xaf\n") << false << 1 << kUnchanged << notUtf8 << 0;
+    QTest::addRow("surrogate") << QByteArray("a\xed\xa0\x80\n") << false << 1 << kUnchanged << notUtf8 << 0;
+    QTest::addRow("beyond Unicode") << QByteArray("\xf4\x90\x80\x80\n") << false << 1 << kUnchanged << notUtf8 << 0;
 }
 
 void SetAdmissionPasswordTest::readsTheNewPassword()
@@ -100,6 +118,8 @@ void SetAdmissionPasswordTest::readsTheNewPassword()
     const AdmissionPassword password(settings);
     if (stored == kUnchanged) {
         QVERIFY(password.matches(kDelivered));
+        const QSettings raw(Settings::organisationName(), Settings::applicationName());
+        QVERIFY(!raw.contains(Settings::name(Settings::Key::AdmissionPasswordRecord)));
         return;
     }
     QVERIFY(!output.contains(stored.trimmed()));

@@ -27,6 +27,17 @@ cat "$home/stderr"
 grep -qF "Das Passwort darf nicht leer sein." "$home/stderr" || fail "no message for the empty password"
 [ ! -e "$settings" ] || fail "an empty password wrote the settings"
 
+# Neither is a password of blanks only, nor bytes that are no UTF-8.
+printf ' \t \n' | run
+status=$?
+[ "$status" -eq 1 ] || fail "a password of blanks gave exit status $status"
+grep -qF "nicht nur aus Leerzeichen oder Tabulatoren" "$home/stderr" || fail "no message for the blanks"
+printf 'gr\374n\n' | run
+status=$?
+[ "$status" -eq 1 ] || fail "a Latin-1 password gave exit status $status"
+grep -qF "kein gültiger UTF-8-Text" "$home/stderr" || fail "no message for the Latin-1 password"
+[ ! -e "$settings" ] || fail "a refused password wrote the settings"
+
 printf 'Geh-ei-mes Wort\n' | run
 status=$?
 cat "$home/stderr"
