@@ -47,6 +47,8 @@ grep -qF "Das Zulassungspasswort wurde geändert." "$home/stderr" || fail "no co
 grep -q "Neues Zulassungspasswort" "$home/stderr" && fail "a pipe was prompted like a terminal"
 
 [ -f "$settings" ] || fail "no settings file at $settings"
+mode=$(stat -c %a "$settings")
+[ "$mode" = 600 ] || fail "the settings file has mode $mode, not 600"
 grep -q '^PasswordRecord="\?pbkdf2-sha256\$' "$settings" || fail "no salted record in the settings"
 if grep -rqF -e "Geh-ei-mes" -e "ei-mes Wort" "$home"; then
     fail "the password stands in clear text under the home folder"

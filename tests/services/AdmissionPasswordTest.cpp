@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class AdmissionPasswordTest : public QObject
 {
     Q_OBJECT
@@ -19,6 +21,8 @@ private slots:
     void deliveredPasswordIsAcceptedExactly();
     void changedPasswordReplacesTheDeliveredOne();
     void storedSettingHoldsNoClearText();
+    void storedRecordIsForItsOwnerOnly_data();
+    void storedRecordIsForItsOwnerOnly();
     void damagedRecordsAcceptNothing_data();
     void damagedRecordsAcceptNothing();
 };
@@ -76,6 +80,46 @@ void AdmissionPasswordTest::storedSettingHoldsNoClearText()
     QVERIFY(stored.contains("pbkdf2-sha256"));
     QVERIFY(!stored.contains("geh-ei-mes"));
     QVERIFY(!Settings::defaultValue(Settings::Key::AdmissionPasswordRecord).toString().contains("kov"));
+}
+
+void AdmissionPasswordTest::storedRecordIsForItsOwnerOnly_data()
+{
+    QTest::addColumn<int>("modeBefore");
+    QTest::addColumn<bool>("syncs");
+    constexpr int noFile = -1;
+    QTest::addRow("new file, synced") << noFile << true;
+    QTest::addRow("new file, written when the settings go") << noFile << false;
+    QTest::addRow("file readable by all") << 0644 << true;
+    QTest::addRow("file writable by the group, written when the settings go") << 0664 << false;
+}
+
+void AdmissionPasswordTest::storedRecordIsForItsOwnerOnly()
+{
+    QFETCH(int, modeBefore);
+    QFETCH(bool, syncs);
+    const QString fileName = QSettings(Settings::organisationName(), Settings::applicationName()).fileName();
+    QFile::remove(fileName);
+    QVERIFY(!QFile::exists(fileName));
+    const mode_t umaskBefore = umask(022);
+    if (modeBefore >= 0) {
+        QSettings(Settings::organisationName(), Settings::applicationName())
+            .setValue(Settings::name(Settings::Key::WebSiteHost), QStringLiteral("www.schule.test"));
+        QCOMPARE(chmod(QFile::encodeName(fileName).constData(), static_cast<mode_t>(modeBefore)), 0);
+    }
+    {
+        Settings settings;
+        QVERIFY(AdmissionPassword(settings).change(QStringLiteral("geh-ei-mes")));
+        if (syncs)
+            QVERIFY(settings.sync());
+    }
+    umask(umaskBefore);
+
+    struct stat status {
+    };
+    QCOMPARE(stat(QFile::encodeName(fileName).constData(), &status), 0);
+    QCOMPARE(QString::number(status.st_mode & 0777, 8), QStringLiteral("600"));
+    Settings settings;
+    QVERIFY(AdmissionPassword(settings).matches(QStringLiteral("geh-ei-mes")));
 }
 
 void AdmissionPasswordTest::damagedRecordsAcceptNothing_data()
