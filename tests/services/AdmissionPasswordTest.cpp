@@ -23,6 +23,9 @@ private slots:
     void storedSettingHoldsNoClearText();
     void storedRecordIsForItsOwnerOnly_data();
     void storedRecordIsForItsOwnerOnly();
+    void recordIsCheckedWithTheRoundsItCarries_data();
+    void recordIsCheckedWithTheRoundsItCarries();
+    void newRecordsTake600000Rounds();
     void damagedRecordsAcceptNothing_data();
     void damagedRecordsAcceptNothing();
 };
@@ -118,8 +121,43 @@ void AdmissionPasswordTest::storedRecordIsForItsOwnerOnly()
     };
     QCOMPARE(stat(QFile::encodeName(fileName).constData(), &status), 0);
     QCOMPARE(QString::number(status.st_mode & 0777, 8), QStringLiteral("600"));
+    QVERIFY(Settings().value(Settings::Key::AdmissionPasswordRecord) !=
+            Settings::defaultValue(Settings::Key::AdmissionPasswordRecord));
+}
+
+void AdmissionPasswordTest::recordIsCheckedWithTheRoundsItCarries_data()
+{
+    QTest::addColumn<int>("rounds");
+    QTest::addRow("one") << 1;
+    QTest::addRow("a few") << 1000;
+    QTest::addRow("the earlier count for new records") << 120000;
+}
+
+void AdmissionPasswordTest::recordIsCheckedWithTheRoundsItCarries()
+{
+    QFETCH(int, rounds);
+    const QString record = AdmissionPassword::makeRecord(QStringLiteral("alt-es-wort"), QByteArray("salz"), rounds);
+    QCOMPARE(record.section(QLatin1Char('$'), 1, 1), QString::number(rounds));
+    QVERIFY(AdmissionPassword::recordMatches(record, QStringLiteral("alt-es-wort")));
+    QVERIFY(!AdmissionPassword::recordMatches(record, QStringLiteral("alt-es-wurt")));
+
+    // Stored in the settings, such a record is what the password is checked against.
     Settings settings;
-    QVERIFY(AdmissionPassword(settings).matches(QStringLiteral("geh-ei-mes")));
+    settings.setValue(Settings::Key::AdmissionPasswordRecord, record);
+    QVERIFY(AdmissionPassword(settings).matches(QStringLiteral("alt-es-wort")));
+    QVERIFY(!AdmissionPassword(settings).matches(QStringLiteral("kov-ri-tal")));
+}
+
+void AdmissionPasswordTest::newRecordsTake600000Rounds()
+{
+    Settings settings;
+    QVERIFY(AdmissionPassword(settings).change(QStringLiteral("neu-es-wort")));
+    const QStringList parts = settings.value(Settings::Key::AdmissionPasswordRecord).toString().split(QLatin1Char('$'));
+    QCOMPARE(parts.size(), qsizetype{4});
+    QCOMPARE(parts[0], QStringLiteral("pbkdf2-sha256"));
+    QCOMPARE(parts[1], QStringLiteral("600000"));
+    QCOMPARE(QByteArray::fromBase64(parts[2].toLatin1()).size(), qsizetype{16});
+    QVERIFY(AdmissionPassword(settings).matches(QStringLiteral("neu-es-wort")));
 }
 
 void AdmissionPasswordTest::damagedRecordsAcceptNothing_data()
