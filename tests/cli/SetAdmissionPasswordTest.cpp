@@ -260,10 +260,11 @@ void SetAdmissionPasswordTest::echoSwitchPutsBackTheSignalHandlers()
     int controller = -1;
     int terminal = -1;
     QCOMPARE(openpty(&controller, &terminal, nullptr, nullptr, nullptr), 0);
+    bool active = false;
     std::array<Handler, kEndingSignals.size()> whileOff{};
     {
         const TerminalEchoOff echoOff(terminal);
-        QVERIFY(echoOff.isActive());
+        active = echoOff.isActive();
         for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
             whileOff[i] = currentHandler(kEndingSignals[i]);
     }
@@ -275,6 +276,7 @@ void SetAdmissionPasswordTest::echoSwitchPutsBackTheSignalHandlers()
     close(terminal);
     close(controller);
 
+    QVERIFY(active);
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
         // An ignored signal stays ignored; every other one is caught while the echo is off.
         QCOMPARE(whileOff[i] == handler, handler == SIG_IGN);
@@ -311,24 +313,25 @@ void SetAdmissionPasswordTest::echoReturnsWhenASignalEndsThePrompt()
             execv(executable, arguments);
         _exit(127);
     }
-    // The test keeps its end of the terminal open: closing the last one resets the settings that
-    // are to be checked.
+    // Nothing is checked before the child has ended, so that a failure leaves no child behind.
     const bool prompted = waitForOutput(controller, "Neues Zulassungspasswort: ");
-    termios state{};
-    QCOMPARE(tcgetattr(terminal, &state), 0);
-    const bool echoWhilePrompting = (state.c_lflag & ECHO) != 0;
+    termios whilePrompting{};
+    const bool readWhilePrompting = tcgetattr(terminal, &whilePrompting) == 0;
     kill(child, sent);
     const std::optional<int> status = waitForEnd(child);
-    QCOMPARE(tcgetattr(terminal, &state), 0);
+    termios afterwards{};
+    const bool readAfterwards = tcgetattr(terminal, &afterwards) == 0;
     close(terminal);
     close(controller);
 
     QVERIFY(prompted);
-    QVERIFY(!echoWhilePrompting);
+    QVERIFY(readWhilePrompting);
+    QVERIFY((whilePrompting.c_lflag & ECHO) == 0);
     QVERIFY(status.has_value());
     QVERIFY(WIFSIGNALED(*status));
     QCOMPARE(WTERMSIG(*status), sent);
-    QVERIFY((state.c_lflag & ECHO) != 0);
+    QVERIFY(readAfterwards);
+    QVERIFY((afterwards.c_lflag & ECHO) != 0);
 }
 
 QTEST_GUILESS_MAIN(SetAdmissionPasswordTest)
