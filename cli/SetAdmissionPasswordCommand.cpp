@@ -5,6 +5,7 @@
 #include "services/Settings.h"
 
 #include <QString>
+#include <QStringDecoder>
 
 #include <iostream>
 #include <optional>
@@ -18,6 +19,10 @@ constexpr const char* kPrompt = "Neues Zulassungspasswort: ";
 constexpr const char* kRepeatPrompt = "Neues Zulassungspasswort wiederholen: ";
 constexpr const char* kNoInput = "Es wurde kein Passwort eingegeben. Das Passwort bleibt unverändert.";
 constexpr const char* kEmpty = "Das Passwort darf nicht leer sein. Das Passwort bleibt unverändert.";
+constexpr const char* kOnlyBlanks =
+    "Das Passwort darf nicht nur aus Leerzeichen oder Tabulatoren bestehen. Das Passwort bleibt unverändert.";
+constexpr const char* kNulByte = "Das Passwort darf kein Nullzeichen enthalten. Das Passwort bleibt unverändert.";
+constexpr const char* kNotUtf8 = "Die Eingabe ist kein gültiger UTF-8-Text. Das Passwort bleibt unverändert.";
 constexpr const char* kMismatch = "Die beiden Eingaben stimmen nicht überein. Das Passwort bleibt unverändert.";
 constexpr const char* kNotStored = "Das neue Passwort konnte nicht gespeichert werden.";
 constexpr const char* kChanged = "Das Zulassungspasswort wurde geändert.";
@@ -35,6 +40,32 @@ std::optional<std::string> readLine(std::istream& in, std::ostream& out, const c
     return line;
 }
 
+// The password as the dialog would receive it; nothing when the bytes are no valid UTF-8, which
+// a lenient conversion would silently turn into replacement characters that nobody can type.
+std::optional<QString> decodeUtf8(const std::string& bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// Why a password cannot be typed into the dialog or is no password at all; nullptr when it is fine.
+const char* refusal(const std::string& password)
+{
+    if (password.empty())
+        return kEmpty;
+    if (password.find('\0') != std::string::npos)
+        return kNulByte;
+    if (!decodeUtf8(password))
+        return kNotUtf8;
+    if (password.find_first_not_of(" \t") == std::string::npos)
+        return kOnlyBlanks;
+    return nullptr;
+}
+
 } // namespace
 
 int runSetAdmissionPassword(std::istream& in, std::ostream& out, bool interactive)
@@ -44,8 +75,8 @@ int runSetAdmissionPassword(std::istream& in, std::ostream& out, bool interactiv
         out << kNoInput << '\n';
         return 1;
     }
-    if (password->empty()) {
-        out << kEmpty << '\n';
+    if (const char* reason = refusal(*password)) {
+        out << reason << '\n';
         return 1;
     }
     if (interactive) {
@@ -61,7 +92,7 @@ int runSetAdmissionPassword(std::istream& in, std::ostream& out, bool interactiv
     }
 
     Settings settings;
-    if (!AdmissionPassword(settings).change(QString::fromStdString(*password)) || !settings.sync()) {
+    if (!AdmissionPassword(settings).change(*decodeUtf8(*password)) || !settings.sync()) {
         out << kNotStored << '\n';
         return 1;
     }

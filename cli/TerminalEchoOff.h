@@ -2,9 +2,10 @@
 
 #include <termios.h>
 
-// Switches a terminal's echo off while it lives, so that a typed password is not shown; an
-// interrupt (Ctrl+C) switches it on again before the program ends. Does nothing when the
-// descriptor is not a terminal.
+// Switches a terminal's echo off while it lives, so that a typed password is not shown. SIGINT,
+// SIGQUIT, SIGTERM and SIGHUP switch it on again before they end the program; their previous
+// handlers come back with the echo. Does nothing when the descriptor is not a terminal. One
+// object at a time.
 class TerminalEchoOff
 {
 public:

@@ -2,24 +2,37 @@
 
 #include "services/Settings.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
+
+#include <limits>
+#include <openssl/evp.h>
+#include <optional>
 
 namespace
 {
 
 const QString kScheme = QStringLiteral("pbkdf2-sha256");
-constexpr int kIterations = 120000;
+// Records written earlier carry fewer rounds; each record is checked with the count it carries.
+constexpr int kIterations = 600000;
 constexpr int kSaltBytes = 16;
 constexpr int kKeyBytes = 32;
 constexpr int kMaxIterations = 10000000;
 
-QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
+// OpenSSL rather than QPasswordDigestor, which sets up a new HMAC for every round and takes
+// seconds where this takes a fraction of one.
+std::optional<QByteArray> derive(const QString& password, const QByteArray& salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
-                                              kKeyBytes);
+    const QByteArray utf8 = password.toUtf8();
+    constexpr qsizetype kMaxLength = std::numeric_limits<int>::max();
+    if (utf8.size() > kMaxLength || salt.size() > kMaxLength)
+        return std::nullopt;
+    QByteArray key(kKeyBytes, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(utf8.constData(), static_cast<int>(utf8.size()),
+                          reinterpret_cast<const unsigned char*>(salt.constData()), static_cast<int>(salt.size()),
+                          iterations, EVP_sha256(), kKeyBytes, reinterpret_cast<unsigned char*>(key.data())) != 1)
+        return std::nullopt;
+    return key;
 }
 
 // Compares without an early exit, so the time taken tells nothing about where keys differ.
@@ -48,14 +61,20 @@ bool AdmissionPassword::change(const QString& newPassword)
         return false;
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), kSaltBytes / 4);
-    m_settings.setValue(Settings::Key::AdmissionPasswordRecord, makeRecord(newPassword, salt, kIterations));
+    const QString record = makeRecord(newPassword, salt, kIterations);
+    if (record.isEmpty())
+        return false;
+    m_settings.setValue(Settings::Key::AdmissionPasswordRecord, record);
     return true;
 }
 
 QString AdmissionPassword::makeRecord(const QString& password, const QByteArray& salt, int iterations)
 {
+    const std::optional<QByteArray> key = derive(password, salt, iterations);
+    if (!key)
+        return {};
     return QStringList{kScheme, QString::number(iterations), QString::fromLatin1(salt.toBase64()),
-                       QString::fromLatin1(derive(password, salt, iterations).toBase64())}
+                       QString::fromLatin1(key->toBase64())}
         .join(QLatin1Char('$'));
 }
 
@@ -72,5 +91,6 @@ bool AdmissionPassword::recordMatches(const QString& record, const QString& cand
     const QByteArray expected = QByteArray::fromBase64(parts[3].toLatin1());
     if (salt.isEmpty() || expected.size() != kKeyBytes)
         return false;
-    return equalInConstantTime(derive(candidate, salt, iterations), expected);
+    const std::optional<QByteArray> key = derive(candidate, salt, iterations);
+    return key && equalInConstantTime(*key, expected);
 }

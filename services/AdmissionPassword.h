@@ -16,6 +16,7 @@ public:
     // Stores a new record with a fresh salt; an empty password is refused.
     bool change(const QString& newPassword);
 
+    // Empty when the key cannot be derived.
     static QString makeRecord(const QString& password, const QByteArray& salt, int iterations);
     static bool recordMatches(const QString& record, const QString& candidate);
 

@@ -1,5 +1,9 @@
 #include "services/Settings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <array>
 
 namespace
@@ -44,6 +48,12 @@ QString Settings::applicationName()
 
 Settings::Settings() : m_settings(organisationName(), applicationName()) {}
 
+Settings::~Settings()
+{
+    if (m_written)
+        sync();
+}
+
 QVariant Settings::value(Key key) const
 {
     return m_settings.value(name(key), defaultValue(key));
@@ -51,13 +61,20 @@ QVariant Settings::value(Key key) const
 
 void Settings::setValue(Key key, const QVariant& value)
 {
+    // Before the first write: the file a write replaces keeps its mode, and a file that does not
+    // exist yet would be created readable by all under the usual umask.
+    makeFileOwnerOnly();
+    m_written = true;
     m_settings.setValue(name(key), value);
 }
 
 bool Settings::sync()
 {
     m_settings.sync();
-    return m_settings.status() == QSettings::NoError;
+    const bool written = m_settings.status() == QSettings::NoError;
+    // Also after it, since QSettings may have replaced the file, and another program may have
+    // written it meanwhile.
+    return (!m_written || makeFileOwnerOnly()) && written;
 }
 
 QVariant Settings::defaultValue(Key key)
@@ -72,8 +89,22 @@ QString Settings::name(Key key)
 
 void Settings::resetToDefaults()
 {
+    makeFileOwnerOnly();
+    m_written = true;
     m_settings.clear();
-    m_settings.sync();
+    sync();
+}
+
+bool Settings::makeFileOwnerOnly()
+{
+    const QString fileName = m_settings.fileName();
+    constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    if (!QFileInfo::exists(fileName)) {
+        QDir().mkpath(QFileInfo(fileName).absolutePath());
+        // Fails harmlessly when another program created it meanwhile; the mode is set below.
+        QFile(fileName).open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly);
+    }
+    return QFile::setPermissions(fileName, ownerOnly);
 }
 
 QString Settings::versionCheckHost() const

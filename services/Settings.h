@@ -5,7 +5,9 @@
 #include <QVariant>
 
 // The program's settings, kept where the recent-file list is kept. Each setting is a key of the
-// enum with a default; a key that was never written reads as its default.
+// enum with a default; a key that was never written reads as its default. Since the file holds
+// the admission password record, whatever is written through this class leaves it readable and
+// writable by its owner only.
 class Settings
 {
 public:
@@ -19,10 +21,15 @@ public:
     static QString applicationName();
 
     Settings();
+    // Writes what was set, like sync.
+    ~Settings();
+
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
 
     QVariant value(Key key) const;
     void setValue(Key key, const QVariant& value);
-    // Writes what was set to storage; false when it could not be written.
+    // Writes what was set to storage; false when it could not be written or be kept from other users.
     bool sync();
     static QVariant defaultValue(Key key);
     static QString name(Key key);
@@ -34,5 +41,8 @@ public:
     QString webSiteHost() const;
 
 private:
+    bool makeFileOwnerOnly();
+
     QSettings m_settings;
+    bool m_written = false;
 };

@@ -27,6 +27,17 @@ cat "$home/stderr"
 grep -qF "Das Passwort darf nicht leer sein." "$home/stderr" || fail "no message for the empty password"
 [ ! -e "$settings" ] || fail "an empty password wrote the settings"
 
+# Neither is a password of blanks only, nor bytes that are no UTF-8.
+printf ' \t \n' | run
+status=$?
+[ "$status" -eq 1 ] || fail "a password of blanks gave exit status $status"
+grep -qF "nicht nur aus Leerzeichen oder Tabulatoren" "$home/stderr" || fail "no message for the blanks"
+printf 'gr\374n\n' | run
+status=$?
+[ "$status" -eq 1 ] || fail "a Latin-1 password gave exit status $status"
+grep -qF "kein gültiger UTF-8-Text" "$home/stderr" || fail "no message for the Latin-1 password"
+[ ! -e "$settings" ] || fail "a refused password wrote the settings"
+
 printf 'Geh-ei-mes Wort\n' | run
 status=$?
 cat "$home/stderr"
@@ -36,6 +47,8 @@ grep -qF "Das Zulassungspasswort wurde geändert." "$home/stderr" || fail "no co
 grep -q "Neues Zulassungspasswort" "$home/stderr" && fail "a pipe was prompted like a terminal"
 
 [ -f "$settings" ] || fail "no settings file at $settings"
+mode=$(stat -c %a "$settings")
+[ "$mode" = 600 ] || fail "the settings file has mode $mode, not 600"
 grep -q '^PasswordRecord="\?pbkdf2-sha256\$' "$settings" || fail "no salted record in the settings"
 if grep -rqF -e "Geh-ei-mes" -e "ei-mes Wort" "$home"; then
     fail "the password stands in clear text under the home folder"

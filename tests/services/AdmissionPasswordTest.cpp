@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class AdmissionPasswordTest : public QObject
 {
     Q_OBJECT
@@ -19,6 +21,11 @@ private slots:
     void deliveredPasswordIsAcceptedExactly();
     void changedPasswordReplacesTheDeliveredOne();
     void storedSettingHoldsNoClearText();
+    void storedRecordIsForItsOwnerOnly_data();
+    void storedRecordIsForItsOwnerOnly();
+    void recordIsCheckedWithTheRoundsItCarries_data();
+    void recordIsCheckedWithTheRoundsItCarries();
+    void newRecordsTake600000Rounds();
     void damagedRecordsAcceptNothing_data();
     void damagedRecordsAcceptNothing();
 };
@@ -76,6 +83,81 @@ void AdmissionPasswordTest::storedSettingHoldsNoClearText()
     QVERIFY(stored.contains("pbkdf2-sha256"));
     QVERIFY(!stored.contains("geh-ei-mes"));
     QVERIFY(!Settings::defaultValue(Settings::Key::AdmissionPasswordRecord).toString().contains("kov"));
+}
+
+void AdmissionPasswordTest::storedRecordIsForItsOwnerOnly_data()
+{
+    QTest::addColumn<int>("modeBefore");
+    QTest::addColumn<bool>("syncs");
+    constexpr int noFile = -1;
+    QTest::addRow("new file, synced") << noFile << true;
+    QTest::addRow("new file, written when the settings go") << noFile << false;
+    QTest::addRow("file readable by all") << 0644 << true;
+    QTest::addRow("file writable by the group, written when the settings go") << 0664 << false;
+}
+
+void AdmissionPasswordTest::storedRecordIsForItsOwnerOnly()
+{
+    QFETCH(int, modeBefore);
+    QFETCH(bool, syncs);
+    const QString fileName = QSettings(Settings::organisationName(), Settings::applicationName()).fileName();
+    QFile::remove(fileName);
+    QVERIFY(!QFile::exists(fileName));
+    const mode_t umaskBefore = umask(022);
+    if (modeBefore >= 0) {
+        QSettings(Settings::organisationName(), Settings::applicationName())
+            .setValue(Settings::name(Settings::Key::WebSiteHost), QStringLiteral("www.schule.test"));
+        QCOMPARE(chmod(QFile::encodeName(fileName).constData(), static_cast<mode_t>(modeBefore)), 0);
+    }
+    {
+        Settings settings;
+        QVERIFY(AdmissionPassword(settings).change(QStringLiteral("geh-ei-mes")));
+        if (syncs)
+            QVERIFY(settings.sync());
+    }
+    umask(umaskBefore);
+
+    struct stat status {
+    };
+    QCOMPARE(stat(QFile::encodeName(fileName).constData(), &status), 0);
+    QCOMPARE(QString::number(status.st_mode & 0777, 8), QStringLiteral("600"));
+    QVERIFY(Settings().value(Settings::Key::AdmissionPasswordRecord) !=
+            Settings::defaultValue(Settings::Key::AdmissionPasswordRecord));
+}
+
+void AdmissionPasswordTest::recordIsCheckedWithTheRoundsItCarries_data()
+{
+    QTest::addColumn<int>("rounds");
+    QTest::addRow("one") << 1;
+    QTest::addRow("a few") << 1000;
+    QTest::addRow("the earlier count for new records") << 120000;
+}
+
+void AdmissionPasswordTest::recordIsCheckedWithTheRoundsItCarries()
+{
+    QFETCH(int, rounds);
+    const QString record = AdmissionPassword::makeRecord(QStringLiteral("alt-es-wort"), QByteArray("salz"), rounds);
+    QCOMPARE(record.section(QLatin1Char('$'), 1, 1), QString::number(rounds));
+    QVERIFY(AdmissionPassword::recordMatches(record, QStringLiteral("alt-es-wort")));
+    QVERIFY(!AdmissionPassword::recordMatches(record, QStringLiteral("alt-es-wurt")));
+
+    // Stored in the settings, such a record is what the password is checked against.
+    Settings settings;
+    settings.setValue(Settings::Key::AdmissionPasswordRecord, record);
+    QVERIFY(AdmissionPassword(settings).matches(QStringLiteral("alt-es-wort")));
+    QVERIFY(!AdmissionPassword(settings).matches(QStringLiteral("kov-ri-tal")));
+}
+
+void AdmissionPasswordTest::newRecordsTake600000Rounds()
+{
+    Settings settings;
+    QVERIFY(AdmissionPassword(settings).change(QStringLiteral("neu-es-wort")));
+    const QStringList parts = settings.value(Settings::Key::AdmissionPasswordRecord).toString().split(QLatin1Char('$'));
+    QCOMPARE(parts.size(), qsizetype{4});
+    QCOMPARE(parts[0], QStringLiteral("pbkdf2-sha256"));
+    QCOMPARE(parts[1], QStringLiteral("600000"));
+    QCOMPARE(QByteArray::fromBase64(parts[2].toLatin1()).size(), qsizetype{16});
+    QVERIFY(AdmissionPassword(settings).matches(QStringLiteral("neu-es-wort")));
 }
 
 void AdmissionPasswordTest::damagedRecordsAcceptNothing_data()
