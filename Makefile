@@ -1,6 +1,6 @@
 # `make run` installs the missing Debian packages, builds, and opens the window with an example
 # grade file; without a display it says so and prints that file's evaluation instead.
-# `make test` builds and runs every test: the default build, the core and file tests once more
+# `make test` builds and runs every test: the default build, every test once more
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzz run of the grade-file
 # reader when clang is present.
 
