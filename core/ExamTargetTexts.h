@@ -23,6 +23,8 @@ struct ExamTargetTexts {
     // exams or when passing is out of reach.
     std::vector<ExamTargetRow> rows;
     std::vector<std::string> notes;
+
+    bool operator==(const ExamTargetTexts&) const = default;
 };
 
 inline constexpr const char* kTargetGradeHeader = "für die Note";

@@ -1,6 +1,7 @@
 #include "ui/MainFrame.h"
 
 #include "ui/Commands.h"
+#include "ui/ExamTargetsDialog.h"
 #include "ui/MainMenu.h"
 #include "ui/PrintCommands.h"
 #include "ui/SimplifiedEntryCommand.h"
@@ -208,6 +209,7 @@ void CMainFrame::connectCommands()
     setCommandHandler(command::kReset, [this] { askReset(); });
     setCommandHandler(command::kSetAllToFive, [this] { askSetAllToFive(); });
     setCommandHandler(command::kSimplifiedEntry, [this] { runSimplifiedEntry(this, *m_view); });
+    setCommandHandler(command::kExamTargets, [this] { m_view->examTargets().showForSheet(); });
 }
 
 void CMainFrame::connectDocument()
