@@ -35,7 +35,9 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
         } else if (argument == "--evaluate") {
             evaluate = true;
         } else if (argument == "--json") {
-            commandLine.m_json = true;
+            commandLine.m_evaluate.json = true;
+        } else if (argument == "--targets") {
+            commandLine.m_evaluate.targets = true;
         } else if (argument == "--pdf") {
             // The PDF's name follows at once; an option there is a forgotten name, not a file.
             if (pdf)
@@ -61,8 +63,10 @@ CommandLine& CommandLine::decideMode(int commands, bool evaluate, bool pdf, bool
 {
     if (commands > 1)
         return refuse("--evaluate, --pdf, --print und --set-admission-password schließen einander aus");
-    if (m_json && !evaluate)
+    if (m_evaluate.json && !evaluate)
         return refuse("--json gilt nur mit --evaluate");
+    if (m_evaluate.targets && !evaluate)
+        return refuse("--targets gilt nur mit --evaluate");
     if (evaluate) {
         if (m_files.empty())
             return refuse("--evaluate braucht mindestens eine Datei");
@@ -101,6 +105,10 @@ std::string CommandLine::usage()
            "\n"
            "--evaluate lädt jede Datei wie das Fenster und wertet sie aus wie ein Takt der\n"
            "Auswertung. Mit --json steht je Datei ein JSON-Objekt auf einer Zeile.\n"
+           "Mit --targets zeigt --evaluate dazu, was noch fehlt: die Punkte bis zur nächsten\n"
+           "Note, die Punkte, die jede offene Prüfung für jede Note mindestens bringen muss,\n"
+           "und das Ergebnis einer mündlichen Zusatzprüfung, mit dem es zum Bestehen oder zu\n"
+           "einer besseren Note reicht.\n"
            "--pdf und --print brauchen keinen Bildschirm.\n"
            "Rückgabewert: 0; 1 wenn eine Datei nicht gelesen oder geschrieben werden konnte,\n"
            "nichts gedruckt oder das Passwort nicht geändert wurde; 2 bei falschem Aufruf.\n";

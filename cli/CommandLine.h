@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/EvaluateOptions.h"
+
 #include <string>
 #include <vector>
 
@@ -30,7 +32,8 @@ public:
     static std::string version();
 
     Mode mode() const { return m_mode; }
-    bool json() const { return m_json; }
+    bool json() const { return m_evaluate.json; }
+    const EvaluateOptions& evaluateOptions() const { return m_evaluate; }
     const std::vector<std::string>& files() const { return m_files; }
     // The PDF file that --pdf writes.
     const std::string& pdfFile() const { return m_pdfFile; }
@@ -41,7 +44,7 @@ private:
     CommandLine& decideMode(int commands, bool evaluate, bool pdf, bool print, bool setPassword);
 
     Mode m_mode = Mode::Window;
-    bool m_json = false;
+    EvaluateOptions m_evaluate;
     std::vector<std::string> m_files;
     std::string m_pdfFile;
     std::string m_error;

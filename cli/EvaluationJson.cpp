@@ -3,6 +3,7 @@
 #include "file/TextEncoding.h"
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace
@@ -72,6 +73,54 @@ void appendKey(std::string& out, const char* key)
     out += "\": ";
 }
 
+void appendFirstKey(std::string& out, const char* key)
+{
+    out += "{\"";
+    out += key;
+    out += "\": ";
+}
+
+void appendOptional(std::string& out, const std::optional<int>& value)
+{
+    if (value)
+        appendNumber(out, *value);
+    else
+        out += "null";
+}
+
+void appendUniformTarget(std::string& out, const UniformTarget& target)
+{
+    appendFirstKey(out, "grade");
+    appendString(out, gradeTenthsText(target.grade, '.'));
+    appendKey(out, "points");
+    appendOptional(out, target.points);
+    out += '}';
+}
+
+void appendOralTarget(std::string& out, const OralTarget& target)
+{
+    appendFirstKey(out, "exam");
+    appendNumber(out, target.exam);
+    appendKey(out, "pass");
+    appendOptional(out, target.pass);
+    appendKey(out, "nextGrade");
+    appendOptional(out, target.nextGrade);
+    out += '}';
+}
+
+void appendTargets(std::string& out, const ExamTargets& targets)
+{
+    appendFirstKey(out, "open");
+    appendNumber(out, static_cast<int>(targets.open.size()));
+    appendKey(out, "toNextGrade");
+    appendOptional(out, targets.toNextGrade);
+    appendKey(out, "uniform");
+    appendArray(out, targets.uniform, appendUniformTarget);
+    appendKey(out, "oral");
+    appendArray(out, targets.oral, appendOralTarget);
+    out += '}';
+}
+
 } // namespace
 
 std::string evaluationJson(const GradeFileEvaluation& e)
@@ -108,6 +157,10 @@ std::string evaluationJson(const GradeFileEvaluation& e)
     appendString(out, e.resultText);
     appendKey(out, "messages");
     appendArray(out, e.messages, appendText);
+    if (e.targets) {
+        appendKey(out, "targets");
+        appendTargets(out, *e.targets);
+    }
     out += '}';
     return out;
 }

@@ -67,6 +67,69 @@ std::string printable(std::string_view text)
     return shown;
 }
 
+std::string pointGrade(int tenths)
+{
+    return gradeTenthsText(tenths, '.');
+}
+
+std::string pointsText(int points)
+{
+    return std::to_string(points) + (points == 1 ? " Punkt" : " Punkte");
+}
+
+// After "mit".
+std::string pointsDative(int points)
+{
+    return std::to_string(points) + (points == 1 ? " Punkt" : " Punkten");
+}
+
+void summariseTargets(std::ostringstream& out, const ExamTargets& targets)
+{
+    out << "  Offene Prüfungen: " << targets.open.size();
+    const char* separator = " (Prüfungsfach ";
+    for (int i : targets.open) {
+        out << separator << i;
+        separator = ", ";
+    }
+    out << (targets.open.empty() ? "\n" : ")\n");
+
+    out << "  Nächste Note: ";
+    if (targets.toNextGrade)
+        out << pointGrade(targets.grade - 1) << " mit " << pointsDative(*targets.toNextGrade) << " mehr\n";
+    else if (targets.passed)
+        out << "keine, " << pointGrade(targets.grade) << " ist die beste\n";
+    else
+        out << "keine, noch nicht bestanden\n";
+
+    out << "  Punkte je offene Prüfung:";
+    if (targets.open.empty()) {
+        out << " keine Prüfung offen";
+    } else if (!targets.passingPossible) {
+        out << " Bestehen nicht mehr möglich (" << targets.blockingRule << ')';
+    } else {
+        separator = " ";
+        for (const UniformTarget& target : targets.uniform) {
+            if (!target.points)
+                continue;
+            out << separator << pointGrade(target.grade) << " ab " << *target.points;
+            separator = ", ";
+        }
+    }
+    out << '\n';
+
+    if (targets.oral.empty())
+        out << "  Mündliche Zusatzprüfung: in keinem Prüfungsfach möglich\n";
+    for (const OralTarget& oral : targets.oral) {
+        out << "  Mündliche Zusatzprüfung im " << oral.exam << ". Prüfungsfach: ";
+        if (oral.pass)
+            out << "zum Bestehen mindestens " << pointsText(*oral.pass) << '\n';
+        else if (oral.nextGrade)
+            out << "für eine bessere Note mindestens " << pointsText(*oral.nextGrade) << '\n';
+        else
+            out << (targets.passed ? "keine bessere Note möglich\n" : "reicht nicht zum Bestehen\n");
+    }
+}
+
 } // namespace
 
 std::string evaluationSummary(const GradeFileEvaluation& e)
@@ -94,5 +157,7 @@ std::string evaluationSummary(const GradeFileEvaluation& e)
     out << "  " << e.resultText << '\n';
     for (const std::string& message : e.messages)
         out << "  - " << message << '\n';
+    if (e.targets)
+        summariseTargets(out, *e.targets);
     return out.str();
 }

@@ -6,7 +6,7 @@
 namespace
 {
 
-GradeFileEvaluation evaluated(const std::string& path, LoadedGradeFile loaded)
+GradeFileEvaluation evaluated(const std::string& path, LoadedGradeFile loaded, const EvaluateOptions& options)
 {
     GradeFileEvaluation evaluation;
     evaluation.file = path;
@@ -31,17 +31,20 @@ GradeFileEvaluation evaluated(const std::string& path, LoadedGradeFile loaded)
     evaluation.passed = result.passed;
     evaluation.resultText = result.resultText();
     evaluation.messages = result.messages;
+    if (options.targets)
+        evaluation.targets = examTargets(sheet);
     return evaluation;
 }
 
 } // namespace
 
-GradeFileEvaluation evaluateGradeFile(const std::string& path)
+GradeFileEvaluation evaluateGradeFile(const std::string& path, const EvaluateOptions& options)
 {
-    return evaluated(path, loadFreshGradeFile(path));
+    return evaluated(path, loadFreshGradeFile(path), options);
 }
 
-GradeFileEvaluation evaluateGradeFileBytes(const std::string& path, std::string_view bytes)
+GradeFileEvaluation evaluateGradeFileBytes(const std::string& path, std::string_view bytes,
+                                           const EvaluateOptions& options)
 {
-    return evaluated(path, loadFreshGradeFileBytes(bytes));
+    return evaluated(path, loadFreshGradeFileBytes(bytes), options);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "cli/EvaluateOptions.h"
 #include "core/Evaluation.h"
+#include "core/ExamTargets.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +33,10 @@ struct GradeFileEvaluation {
     std::string resultText;
     // As the form's sorted list shows them: underscores removed, duplicates kept.
     std::vector<std::string> messages;
+    // With --targets: what the open exams and the additional orals still must bring.
+    std::optional<ExamTargets> targets;
 };
 
-GradeFileEvaluation evaluateGradeFile(const std::string& path);
-GradeFileEvaluation evaluateGradeFileBytes(const std::string& path, std::string_view bytes);
+GradeFileEvaluation evaluateGradeFile(const std::string& path, const EvaluateOptions& options = {});
+GradeFileEvaluation evaluateGradeFileBytes(const std::string& path, std::string_view bytes,
+                                           const EvaluateOptions& options = {});

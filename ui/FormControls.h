@@ -54,6 +54,7 @@ inline constexpr int kCourseSelectionButton = 1045;
 inline constexpr int kResetButton = 1038;
 inline constexpr int kUnlockButton = 1039;
 inline constexpr int kAdmissionButton = 1155;
+inline constexpr int kExamTargetsButton = 1170;
 inline constexpr int kLogoButton = 2079;
 
 } // namespace form

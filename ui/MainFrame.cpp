@@ -1,6 +1,7 @@
 #include "ui/MainFrame.h"
 
 #include "ui/Commands.h"
+#include "ui/ExamTargetsDialog.h"
 #include "ui/MainMenu.h"
 #include "ui/PrintCommands.h"
 #include "ui/SimplifiedEntryCommand.h"
@@ -209,6 +210,7 @@ void CMainFrame::connectCommands()
     setCommandHandler(command::kReset, [this] { askReset(); });
     setCommandHandler(command::kSetAllToFive, [this] { askSetAllToFive(); });
     setCommandHandler(command::kSimplifiedEntry, [this] { m_simplifiedEntry->run(); });
+    setCommandHandler(command::kExamTargets, [this] { m_view->examTargets().showForSheet(); });
 }
 
 void CMainFrame::connectDocument()

@@ -62,6 +62,9 @@ std::vector<MenuDefinition> mainMenu()
              {kReset, QStringLiteral("&Zurücksetzen\tAlt+Z"), QString()},
              {kSetAllToFive, QStringLiteral("Auf &5 Punkte setzen\tAlt+5"), QString()},
              {kSimplifiedEntry, QStringLiteral("Vereinfachte &Noteneingabe\tAlt+N"), QString()},
+             {kExamTargets, QStringLiteral("&Was fehlt noch?..."),
+              QStringLiteral("Zeigt, was die offenen Prüfungen oder eine mündliche Zusatzprüfung noch bringen "
+                             "müssen.\nWas fehlt noch?")},
          }},
     };
 }

@@ -8,6 +8,7 @@
 #include "print/LogoPicture.h"
 #include "ui/CourseSelectionCommand.h"
 #include "ui/ExamAdmission.h"
+#include "ui/ExamTargetsDialog.h"
 #include "ui/FormControls.h"
 #include "uikit/DialogBuilder.h"
 #include "uikit/DialogTemplateParser.h"
@@ -51,7 +52,8 @@ CZensioView::CZensioView(QWidget* parent)
     : QScrollArea(parent), m_page(new QWidget),
       m_controls(DialogBuilder::build(DialogTemplateParser::load(kTemplateId), m_page)), m_results(m_controls),
       m_exchange(m_controls, m_results), m_messageList(m_controls.control<ListBox>(form::kMessageList)),
-      m_wheelBlocker(new WheelBlocker(this)), m_evaluationTimer(new QTimer(this))
+      m_wheelBlocker(new WheelBlocker(this)), m_evaluationTimer(new QTimer(this)),
+      m_examTargets(new ExamTargetsDialog(*this))
 {
     setFrameShape(QFrame::NoFrame);
     setWidget(m_page);
@@ -73,6 +75,8 @@ void CZensioView::connectControls()
     connect(control<QPushButton>(form::kAdmissionButton), &QPushButton::clicked, this, [this] { m_admission->run(); });
     connect(control<QPushButton>(form::kResetButton), &QPushButton::clicked, this, &CZensioView::askReset);
     connect(control<QPushButton>(form::kUnlockButton), &QPushButton::clicked, this, &CZensioView::askUnlockCourses);
+    connect(control<QPushButton>(form::kExamTargetsButton), &QPushButton::clicked, m_examTargets,
+            &ExamTargetsDialog::showForSheet);
 }
 
 QSize CZensioView::sizeHint() const
@@ -116,6 +120,7 @@ void CZensioView::reset()
     setAttestItems(AttestChange::Remove);
     applyGridControlStates(GridMode::Reset);
     exchange(Direction::ToControls);
+    m_examTargets->refresh();
 }
 
 bool CZensioView::setAllPoints(int n)

@@ -17,6 +17,7 @@ struct SheetEvaluation;
 class CourseSelectionCommand;
 class DropDownList;
 class ExamAdmission;
+class ExamTargetsDialog;
 class ListBox;
 class WheelBlocker;
 
@@ -58,6 +59,8 @@ public:
 
     // The command of button 1045 with the course-selection dialog; renewed by reset.
     CourseSelectionCommand& courseSelection() const { return *m_courseSelection; }
+    // The window "Was fehlt noch?" of button 1170 and the Extras menu.
+    ExamTargetsDialog& examTargets() const { return *m_examTargets; }
     // Shows a rule message in the message list between two ticks.
     void addRuleMessage(int number);
 
@@ -113,4 +116,5 @@ private:
     QTimer* m_evaluationTimer;
     std::unique_ptr<ExamAdmission> m_admission;
     std::unique_ptr<CourseSelectionCommand> m_courseSelection;
+    ExamTargetsDialog* m_examTargets;
 };

@@ -71,12 +71,39 @@ TEST(CommandLineTest, DecidesTheModeFromTheArguments)
     }
 }
 
+TEST(CommandLineTest, EvaluateOptionsCombine)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        Mode mode;
+        bool json;
+        bool targets;
+    } cases[] = {
+        {{"--evaluate", "--targets", "a.zsn"}, Mode::Evaluate, false, true},
+        {{"--targets", "--json", "--evaluate", "a.zsn"}, Mode::Evaluate, true, true},
+        {{"--evaluate", "--", "--targets"}, Mode::Evaluate, false, false},
+        {{"--targets", "a.zsn"}, Mode::UsageError, false, false},
+        {{"--pdf", "out.pdf", "--targets", "a.zsn"}, Mode::UsageError, false, false},
+    };
+    for (const auto& c : cases) {
+        const CommandLine commandLine = CommandLine::parse(c.arguments);
+        EXPECT_EQ(commandLine.mode(), c.mode) << c.arguments.front();
+        if (c.mode == Mode::UsageError) {
+            EXPECT_FALSE(commandLine.error().empty());
+            continue;
+        }
+        EXPECT_EQ(commandLine.evaluateOptions().json, c.json);
+        EXPECT_EQ(commandLine.evaluateOptions().targets, c.targets);
+    }
+    EXPECT_EQ(CommandLine::parse({"--targets", "a.zsn"}).error(), "--targets gilt nur mit --evaluate");
+}
+
 TEST(CommandLineTest, UsageNamesEverySwitch)
 {
     const std::string usage = CommandLine::usage();
-    for (const char* line :
-         {"zensio [DATEI]", "zensio --evaluate [--json] DATEI...", "zensio --pdf AUSGABE.pdf DATEI",
-          "zensio --print DATEI", "zensio --set-admission-password", "zensio --help", "zensio --version"})
+    for (const char* line : {"zensio [DATEI]", "zensio --evaluate [--json] DATEI...", "zensio --pdf AUSGABE.pdf DATEI",
+                             "zensio --print DATEI", "zensio --set-admission-password", "zensio --help",
+                             "zensio --version", "Mit --targets"})
         EXPECT_NE(usage.find(line), std::string::npos) << line;
 }
 

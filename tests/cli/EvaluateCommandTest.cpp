@@ -5,6 +5,7 @@
 #include "cli/GradeFileEvaluation.h"
 #include "file/GradeFile.h"
 #include "tests/support/ExampleSheets.h"
+#include "tests/support/SheetFixtures.h"
 
 #include <filesystem>
 #include <fstream>
@@ -94,7 +95,7 @@ TEST_F(EvaluateCommandTest, UnreadableFilesAreReportedAndTheOthersStillEvaluated
     const std::string folder = m_folder.string();
 
     std::ostringstream out;
-    EXPECT_EQ(runEvaluateCommand({cut, good, missing, folder}, true, out), 1);
+    EXPECT_EQ(runEvaluateCommand({cut, good, missing, folder}, {.json = true}, out), 1);
     std::istringstream lines(out.str());
     std::string line;
     std::vector<std::string> all;
@@ -112,7 +113,7 @@ TEST_F(EvaluateCommandTest, PlainSummaryNamesTheStudentAndTheVerdict)
 {
     const std::string file = write("ben.zsn", storeGradeFile(benSchmidtFailed()));
     std::ostringstream out;
-    EXPECT_EQ(runEvaluateCommand({file}, false, out), 0);
+    EXPECT_EQ(runEvaluateCommand({file}, {}, out), 0);
     const std::string summary = out.str();
     for (const char* expected :
          {"Ben Schmidt, Klasse BG 13b", "Summe 136 (min. 100)", "Summe 110 (min. 80)",
@@ -152,6 +153,82 @@ TEST_F(EvaluateCommandTest, FileNamesAreEscapedInJson)
     evaluation.error = "Unerwartetes Dateiformat.";
     EXPECT_EQ(evaluationJson(evaluation), "{\"file\": \"a\\\"b\\\\c\\n\\u0001\xEF\xBF\xBD.zsn\", \"ok\": false, "
                                           "\"error\": \"Unerwartetes Dateiformat.\"}");
+}
+
+// The passing sheet with both oral exams still to come: 520 points plus 8 for each point in them.
+CNotenblatt bothOralsOpen()
+{
+    CNotenblatt sheet = passingSheet();
+    sheet.oralExam[3] = " ";
+    sheet.oralExam[4] = " ";
+    return sheet;
+}
+
+TEST_F(EvaluateCommandTest, JsonTargetsFollowTheMessages)
+{
+    const EvaluateOptions targets{.targets = true};
+    const std::string ben =
+        evaluationJson(evaluateGradeFileBytes("ben.zsn", storeGradeFile(benSchmidtFailed()), targets));
+    const std::string withoutTargets =
+        evaluationJson(evaluateGradeFileBytes("ben.zsn", storeGradeFile(benSchmidtFailed())));
+    EXPECT_EQ(ben,
+              withoutTargets.substr(0, withoutTargets.size() - 1) +
+                  ", \"targets\": {\"open\": 0, \"toNextGrade\": null, \"uniform\": [], \"oral\": ["
+                  "{\"exam\": 1, \"pass\": 7, \"nextGrade\": null}, {\"exam\": 2, \"pass\": 9, \"nextGrade\": null}, "
+                  "{\"exam\": 3, \"pass\": null, \"nextGrade\": null}]}}");
+
+    const std::string open =
+        evaluationJson(evaluateGradeFileBytes("offen.zsn", storeGradeFile(bothOralsOpen()), targets));
+    for (const char* part :
+         {"\"targets\": {\"open\": 2, \"toNextGrade\": null, \"uniform\": [{\"grade\": \"1.0\", \"points\": null}, ",
+          "{\"grade\": \"2.0\", \"points\": null}, {\"grade\": \"2.1\", \"points\": 14}, ",
+          "{\"grade\": \"4.0\", \"points\": 1}], \"oral\": [{\"exam\": 1, \"pass\": null, \"nextGrade\": null}"})
+        EXPECT_NE(open.find(part), std::string::npos) << part;
+
+    const std::string anna =
+        evaluationJson(evaluateGradeFileBytes("anna.zsn", storeGradeFile(annaBergerPassed()), targets));
+    EXPECT_NE(anna.find("\"toNextGrade\": 3, "), std::string::npos);
+}
+
+TEST_F(EvaluateCommandTest, PlainSummaryHasALineForEachTarget)
+{
+    const struct {
+        const char* name;
+        CNotenblatt sheet;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"failed",
+         benSchmidtFailed(),
+         {"  Offene Prüfungen: 0\n", "  Nächste Note: keine, noch nicht bestanden\n",
+          "  Punkte je offene Prüfung: keine Prüfung offen\n",
+          "  Mündliche Zusatzprüfung im 1. Prüfungsfach: zum Bestehen mindestens 7 Punkte\n",
+          "  Mündliche Zusatzprüfung im 3. Prüfungsfach: reicht nicht zum Bestehen\n"}},
+        {"passed", annaBergerPassed(), {"  Nächste Note: 2.0 mit 3 Punkten mehr\n"}},
+        {"two open",
+         bothOralsOpen(),
+         {"  Offene Prüfungen: 2 (Prüfungsfach 4, 5)\n", "  Punkte je offene Prüfung: 2.1 ab 14, 2.2 ab 11, 2.3 ab 9, ",
+          ", 4.0 ab 1\n"}},
+        {"cannot pass",
+         [] {
+             CNotenblatt sheet = bothOralsOpen();
+             sheet.row(0).writeAllPoints(2);
+             return sheet;
+         }(),
+         {"  Punkte je offene Prüfung: Bestehen nicht mehr möglich (Es müssen mindestens 6 LKs über 5 Punkten sein "
+          "!)\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = write("blatt.zsn", storeGradeFile(c.sheet));
+        std::ostringstream withTargets;
+        EXPECT_EQ(runEvaluateCommand({file}, {.targets = true}, withTargets), 0);
+        for (const std::string& line : c.lines)
+            EXPECT_NE(withTargets.str().find(line), std::string::npos) << line;
+        std::ostringstream plain;
+        EXPECT_EQ(runEvaluateCommand({file}, {}, plain), 0);
+        EXPECT_EQ(withTargets.str().substr(0, plain.str().size()), plain.str());
+        EXPECT_EQ(plain.str().find("Offene Prüfungen"), std::string::npos);
+    }
 }
 
 } // namespace

@@ -120,3 +120,32 @@ std::vector<ExampleFile> exampleFiles()
         {"alter-kurs.zsn", claraWeissRetiredCourse()},
     };
 }
+
+CNotenblatt annaBergerAwaiting(std::initializer_list<int> exams)
+{
+    CNotenblatt sheet = annaBergerPassed();
+    for (int i : exams) {
+        const auto at = static_cast<std::size_t>(i - 1);
+        // In 4 and 5 the oral is the exam itself; in 1 to 3 an additional oral follows the written
+        // exam, so it cannot have been taken yet either.
+        sheet.oralExam.at(at) = " ";
+        if (i <= 3)
+            sheet.writtenExam.at(at) = " ";
+    }
+    return sheet;
+}
+
+std::vector<ExampleFile> openExamFiles()
+{
+    CNotenblatt hopeless = annaBergerAwaiting({3, 4, 5});
+    for (int r : {0, 1})
+        hopeless.row(r).writeAllPoints(2);
+    return {
+        {"offen-1.zsn", annaBergerAwaiting({5})},
+        {"offen-2.zsn", annaBergerAwaiting({4, 5})},
+        {"offen-3.zsn", annaBergerAwaiting({1, 2, 3})},
+        {"offen-4.zsn", annaBergerAwaiting({1, 2, 3, 4})},
+        {"offen-5.zsn", annaBergerAwaiting({1, 2, 3, 4, 5})},
+        {"nicht-mehr-zu-bestehen.zsn", hopeless},
+    };
+}

@@ -2,6 +2,7 @@
 
 #include "core/Notenblatt.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,3 +22,9 @@ struct ExampleFile {
     CNotenblatt sheet;
 };
 std::vector<ExampleFile> exampleFiles();
+
+// Anna Berger before the results of the exam subjects named (1 to 5) are in.
+CNotenblatt annaBergerAwaiting(std::initializer_list<int> exams);
+// Sheets waiting for one to five exams ("offen-N.zsn"), and one that no exam results can make
+// pass any more ("nicht-mehr-zu-bestehen.zsn").
+std::vector<ExampleFile> openExamFiles();

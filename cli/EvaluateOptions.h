@@ -1,0 +1,9 @@
+#pragma once
+
+// What `zensio --evaluate` adds to each file's evaluation and how it prints it.
+struct EvaluateOptions {
+    // One JSON object a line instead of the summary.
+    bool json = false;
+    // What the open exams and the additional orals still must bring.
+    bool targets = false;
+};
