@@ -3,8 +3,9 @@
 # `make test` builds and runs every test: the default build, the core and file tests once more
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzz run of the grade-file
 # reader when clang is present.
+# `make package` builds the default build's Debian package, zensio_VERSION_ARCH.deb, into this folder.
 
-.PHONY: deps configure build run test test-default test-sanitize test-fuzz clean
+.PHONY: deps configure build run package test test-default test-sanitize test-fuzz clean
 
 deps:
 	scripts/install-deps
@@ -22,6 +23,12 @@ run: build
 		echo "Keine Anzeige vorhanden: statt des Fensters folgt die Auswertung von examples/bestanden.zsn."; \
 		build/app/zensio --evaluate examples/bestanden.zsn; \
 	fi
+
+# CPack writes into build/package, emptied first so that exactly one package is found there.
+package: build
+	rm -rf build/package
+	cpack --preset default
+	mv build/package/zensio_*.deb .
 
 test: test-default test-sanitize test-fuzz
 
@@ -42,3 +49,4 @@ test-fuzz: deps
 
 clean:
 	rm -rf build build-sanitize build-fuzz
+	rm -f zensio_*.deb
