@@ -1,10 +1,11 @@
 # `make run` installs the missing Debian packages, builds, and opens the window with an example
 # grade file; without a display it says so and prints that file's evaluation instead.
-# `make test` builds and runs every test: the default build, every test once more
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzz run of the grade-file
-# reader when clang is present.
+# `make test` builds and runs every test: the default build, its Debian package when dpkg-deb is
+# present, every test once more under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
+# fuzz run of the grade-file reader when clang is present.
+# `make package` builds the default build's Debian package, zensio_VERSION_ARCH.deb, into this folder.
 
-.PHONY: deps configure build run test test-default test-sanitize test-fuzz clean
+.PHONY: deps configure build run package test test-default test-package test-sanitize test-fuzz clean
 
 deps:
 	scripts/install-deps
@@ -23,10 +24,23 @@ run: build
 		build/app/zensio --evaluate examples/bestanden.zsn; \
 	fi
 
-test: test-default test-sanitize test-fuzz
+# CPack writes into build/package, emptied first so that exactly one package is found there.
+package: build
+	rm -rf build/package
+	cpack --preset default
+	mv build/package/zensio_*.deb .
+
+test: test-default test-package test-sanitize test-fuzz
 
 test-default: build
 	ctest --preset default
+
+test-package: build
+	@if command -v dpkg-deb >/dev/null 2>&1; then \
+		rm -rf build/package && cpack --preset default && tests/package/check-package.sh build/package/zensio_*.deb; \
+	else \
+		echo "dpkg-deb is missing: the check of the Debian package is left out"; \
+	fi
 
 test-sanitize: deps
 	cmake --preset sanitize
@@ -42,3 +56,4 @@ test-fuzz: deps
 
 clean:
 	rm -rf build build-sanitize build-fuzz
+	rm -f zensio_*.deb

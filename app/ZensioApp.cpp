@@ -26,6 +26,8 @@ void CZensioApp::initApplication()
 {
     QCoreApplication::setOrganizationName(Settings::organisationName());
     QCoreApplication::setApplicationName(Settings::applicationName());
+    // Under Wayland the window is matched to its .desktop entry, and so to its name and icon, by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZENSIO_APP_ID));
     QIcon icon;
     icon.addFile(QStringLiteral(":/images/zensio-48.png"));
     icon.addFile(QStringLiteral(":/images/zensio-256.png"));

@@ -116,7 +116,7 @@ std::string CommandLine::usage()
 
 std::string CommandLine::version()
 {
-    return "Zensio, Version 4.5 (Abitur ab 2026)\n";
+    return "Zensio, Version " ZENSIO_VERSION " (Abitur ab 2026)\n";
 }
 
 CommandLine& CommandLine::refuse(std::string error)

@@ -48,6 +48,9 @@ private:
 
 } // namespace
 
+// From the project's version, as --version and the package take theirs.
+const int VersionCheck::kOwnVersion = ZENSIO_VERSION_NUMBER;
+
 QString VersionCheck::versionFilePath()
 {
     return QStringLiteral("/wp-content/uploads/2013/06/vk.TXT");

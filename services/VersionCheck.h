@@ -18,7 +18,8 @@
 class VersionCheck
 {
 public:
-    static constexpr int kOwnVersion = 45;
+    // The program's version as a version file writes it, two digits: 4.5 is 45.
+    static const int kOwnVersion;
     static constexpr std::chrono::milliseconds kDefaultTimeout{5000};
     // A version file is a few bytes; anything larger is not one.
     static constexpr qint64 kMaxFileSize = 64 * 1024;

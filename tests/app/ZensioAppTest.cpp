@@ -39,6 +39,7 @@ void ZensioAppTest::startingWithoutAFileShowsAnEmptyForm()
     QVERIFY(app.mainFrame()->isVisible());
     QCOMPARE(app.mainFrame()->windowTitle(), QStringLiteral("Unbenannt[*] - Zensio"));
     QCOMPARE(app.mainFrame()->pos(), QPoint(5, 5));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.zensio.Zensio"));
     const QString path = testFolder() + QStringLiteral("/start.zsn");
     QVERIFY(app.mainFrame()->document()->saveTo(path));
     QCOMPARE(QFile(path).size(), 1566);
