@@ -63,6 +63,19 @@ struct Option {
     int changes = 0;
 };
 
+// The figures of some ticks together.
+struct Totals {
+    int count = 0;
+    int sum = 0;
+    int atLeastFive = 0;
+    int changes = 0;
+
+    Totals operator+(const Option& option) const
+    {
+        return {count + option.count, sum + option.sum, atLeastFive + option.atLeastFive, changes + option.changes};
+    }
+};
+
 struct Group {
     std::vector<Candidate> candidates;
     std::vector<Option> options;
@@ -103,13 +116,32 @@ Group bestPerCount(std::vector<Candidate> candidates)
     return group;
 }
 
-Group everySubset(std::vector<Candidate> candidates)
+// Every subset, except that the cells outside the key semesters only count by their number: of
+// the subsets that agree in the key semesters and the number, the best stays.
+Group keyedSubsets(std::vector<Candidate> candidates, unsigned key)
 {
     Group group;
     group.candidates = std::move(candidates);
     const std::uint64_t all = (std::uint64_t{1} << group.candidates.size()) - 1;
+    std::vector<Option> subsets;
     for (std::uint64_t chosen = 0; chosen <= all; ++chosen)
-        group.options.push_back(optionOf(group.candidates, chosen));
+        subsets.push_back(optionOf(group.candidates, chosen));
+    for (std::size_t i = 0; i < subsets.size(); ++i) {
+        const Option& option = subsets[i];
+        const auto beats = [&](std::size_t j) {
+            const Option& other = subsets[j];
+            if (j == i || (other.semesters & key) != (option.semesters & key) || other.count != option.count)
+                return false;
+            if (other.sum != option.sum)
+                return other.sum > option.sum;
+            return other.changes < option.changes || (other.changes == option.changes && j < i);
+        };
+        bool beaten = false;
+        for (std::size_t j = 0; j < subsets.size() && !beaten; ++j)
+            beaten = beats(j);
+        if (!beaten)
+            group.options.push_back(option);
+    }
     return group;
 }
 
@@ -250,12 +282,15 @@ void Search::collect()
             }
         }
     }
-    for (int rule = 0; rule < kRuleRows; ++rule) {
-        std::vector<Candidate>& candidates = ruleCandidates[static_cast<std::size_t>(rule)];
-        const bool semestersMatter = rule == Course || rule == PoWi;
-        m_rows[static_cast<std::size_t>(rule)].group =
-            semestersMatter ? everySubset(std::move(candidates)) : bestPerCount(std::move(candidates));
-    }
+    // PoWi's rules tell Q3 and Q4 apart but not Q1 from Q2; the additional course's tell its
+    // block's two semesters apart. The other rows' rules only count.
+    const int course = m_rows[Course].row;
+    const bool sze = course >= 0 && m_sheet.row(course).code() == code::kSzeIn;
+    const unsigned courseBlock = sze ? semesterBit(kQ2) | semesterBit(kQ3) : kLate;
+    m_rows[Course].group = keyedSubsets(std::move(ruleCandidates[Course]), courseBlock);
+    m_rows[PoWi].group = keyedSubsets(std::move(ruleCandidates[PoWi]), kLate);
+    for (Rule rule : {TwPr, Sport, Tl})
+        m_rows[rule].group = bestPerCount(std::move(ruleCandidates[rule]));
     m_plain = bestPerCount(std::move(plain));
 }
 
@@ -309,56 +344,54 @@ CountedChoice Search::run()
     const Option* bestPlain = nullptr;
     MessageBits bestRaised = 0;
 
+    Totals fixed;
+    fixed.count = m_fixedCount;
+    fixed.sum = m_fixedSum;
+    fixed.atLeastFive = m_fixedAtLeastFive;
+    fixed.changes = m_fixedChanges;
     std::array<const Option*, kRuleRows> at{};
     for (const Option& course : m_rows[Course].group.options) {
         at[Course] = &course;
+        const Totals withCourse = fixed + course;
         for (const Option& powi : m_rows[PoWi].group.options) {
             at[PoWi] = &powi;
+            const Totals withPowi = withCourse + powi;
             for (const Option& twPr : m_rows[TwPr].group.options) {
                 at[TwPr] = &twPr;
+                const Totals withTw = withPowi + twPr;
                 const bool tw = (m_rows[TwPr].fixed | twPr.semesters) != 0;
                 const MessageBits coupled =
                     fixedRaised | additionalCourseMessages(m_rows[Course].fixed | course.semesters,
                                                            m_rows[PoWi].fixed | powi.semesters, tw);
                 for (const Option& sport : m_rows[Sport].group.options) {
                     at[Sport] = &sport;
+                    const Totals withSport = withTw + sport;
                     const bool tooMuchSport = std::popcount(m_rows[Sport].fixed | sport.semesters) > kMostSport;
-                    const MessageBits withSport = coupled | (tooMuchSport ? bit(RuleMessage::TooMuchSport) : 0);
+                    const MessageBits raisedSport = coupled | (tooMuchSport ? bit(RuleMessage::TooMuchSport) : 0);
                     for (const Option& tl : m_rows[Tl].group.options) {
                         at[Tl] = &tl;
-                        MessageBits raised = withSport;
+                        MessageBits raised = raisedSport;
                         if (std::popcount(m_rows[Tl].fixed | tl.semesters) < kLeastTl)
                             raised |= bit(RuleMessage::TwoTlMissing);
-                        Score score;
-                        int count = m_fixedCount, sum = m_fixedSum, atLeastFive = m_fixedAtLeastFive;
-                        score.changes = m_fixedChanges;
-                        for (const Option* option : at) {
-                            count += option->count;
-                            sum += option->sum;
-                            atLeastFive += option->atLeastFive;
-                            score.changes += option->changes;
-                        }
-                        const int fill = std::clamp(kRequiredGkSemesters - count, 0, plainMost);
+                        const Totals withTl = withSport + tl;
+                        const int fill = std::clamp(kRequiredGkSemesters - withTl.count, 0, plainMost);
                         const Option& plain = m_plain.options[static_cast<std::size_t>(fill)];
-                        count += plain.count;
-                        sum += plain.sum;
-                        atLeastFive += plain.atLeastFive;
-                        score.changes += plain.changes;
-                        if (count < kRequiredGkSemesters)
+                        const Totals total = withTl + plain;
+                        if (total.count < kRequiredGkSemesters)
                             raised |= bit(RuleMessage::TooFewGk);
-                        else if (count > kRequiredGkSemesters)
+                        else if (total.count > kRequiredGkSemesters)
                             raised |= bit(RuleMessage::TooManyGk);
                         // The later checks run only on exactly 24 flags, an "Attest" included.
-                        if (count + m_fixedAttests == kRequiredGkSemesters) {
-                            const int underFive = (kRequiredGkSemesters - atLeastFive) + (kLkCells - m_lkAtLeastFive);
+                        if (total.count + m_fixedAttests == kRequiredGkSemesters) {
+                            const int underFive =
+                                (kRequiredGkSemesters - total.atLeastFive) + (kLkCells - m_lkAtLeastFive);
                             if (underFive > kMostUnderFive)
                                 raised |= bit(RuleMessage::TooManyUnderFive);
-                            if (sum < kLeastGkSum)
+                            if (total.sum < kLeastGkSum)
                                 raised |= bit(RuleMessage::GkBlockUnder120);
                         }
-                        score.countWrong = count != kRequiredGkSemesters;
-                        score.messages = std::popcount(raised);
-                        score.sum = sum;
+                        const Score score{total.count != kRequiredGkSemesters, std::popcount(raised), total.sum,
+                                          total.changes};
                         if (score.betterThan(best)) {
                             best = score;
                             bestRows = at;
