@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -36,6 +37,14 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             evaluate = true;
         } else if (argument == "--json") {
             commandLine.m_json = true;
+        } else if (argument == "--best") {
+            commandLine.m_best = true;
+        } else if (argument == "--assume") {
+            if (commandLine.m_assumedPoints)
+                return std::move(commandLine.refuse("--assume ist doppelt angegeben"));
+            const std::string* points = std::next(it) == arguments.end() ? nullptr : &*++it;
+            if (!commandLine.readAssumedPoints(points))
+                return std::move(commandLine.refuse("--assume braucht Punkte von 0 bis 15"));
         } else if (argument == "--pdf") {
             // The PDF's name follows at once; an option there is a forgotten name, not a file.
             if (pdf)
@@ -63,6 +72,10 @@ CommandLine& CommandLine::decideMode(int commands, bool evaluate, bool pdf, bool
         return refuse("--evaluate, --pdf, --print und --set-admission-password schließen einander aus");
     if (m_json && !evaluate)
         return refuse("--json gilt nur mit --evaluate");
+    if (m_best && !evaluate)
+        return refuse("--best gilt nur mit --evaluate");
+    if (m_assumedPoints && !m_best)
+        return refuse("--assume gilt nur mit --best");
     if (evaluate) {
         if (m_files.empty())
             return refuse("--evaluate braucht mindestens eine Datei");
@@ -87,11 +100,25 @@ CommandLine& CommandLine::decideMode(int commands, bool evaluate, bool pdf, bool
     return *this;
 }
 
+bool CommandLine::readAssumedPoints(const std::string* text)
+{
+    if (text == nullptr || text->empty() || text->size() > 2 ||
+        !std::all_of(text->begin(), text->end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const int points = std::stoi(*text);
+    if (points > 15)
+        return false;
+    m_assumedPoints = points;
+    return true;
+}
+
 std::string CommandLine::usage()
 {
     return "Aufruf:\n"
            "  zensio [DATEI]                        öffnet das Fenster, mit DATEI geladen\n"
            "  zensio --evaluate [--json] DATEI...   wertet Notendateien ohne Fenster aus\n"
+           "  zensio --evaluate [--json] --best [--assume P] DATEI...\n"
+           "                                        dazu die beste Wertung der Grundkurse\n"
            "  zensio --pdf AUSGABE.pdf DATEI        schreibt den Ausdruck von DATEI als PDF\n"
            "  zensio --print DATEI                  druckt DATEI auf dem Standarddrucker\n"
            "  zensio --set-admission-password       setzt das Zulassungspasswort (von der\n"
@@ -101,6 +128,11 @@ std::string CommandLine::usage()
            "\n"
            "--evaluate lädt jede Datei wie das Fenster und wertet sie aus wie ein Takt der\n"
            "Auswertung. Mit --json steht je Datei ein JSON-Objekt auf einer Zeile.\n"
+           "--best sucht die beste zulässige Wahl der eingebrachten Grundkurs-Halbjahre\n"
+           "(größte GK-Punktesumme, dabei möglichst wenige geänderte Haken) und gibt sie mit\n"
+           "ihrem Gewinn aus, oder die Regeln, die sich nicht erfüllen lassen.\n"
+           "--assume P (0 bis 15) nimmt dafür P Punkte in jedem Halbjahr ohne Note an\n"
+           "(Prognose); die Datei bleibt unverändert.\n"
            "--pdf und --print brauchen keinen Bildschirm.\n"
            "Rückgabewert: 0; 1 wenn eine Datei nicht gelesen oder geschrieben werden konnte,\n"
            "nichts gedruckt oder das Passwort nicht geändert wurde; 2 bei falschem Aufruf.\n";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
 
     Mode mode() const { return m_mode; }
     bool json() const { return m_json; }
+    // --best: the best choice of the brought-in GK semesters for each file.
+    bool best() const { return m_best; }
+    // --assume P: the best choice with P points in every semester without a grade yet.
+    const std::optional<int>& assumedPoints() const { return m_assumedPoints; }
     const std::vector<std::string>& files() const { return m_files; }
     // The PDF file that --pdf writes.
     const std::string& pdfFile() const { return m_pdfFile; }
@@ -39,9 +44,13 @@ public:
 private:
     CommandLine& refuse(std::string error);
     CommandLine& decideMode(int commands, bool evaluate, bool pdf, bool print, bool setPassword);
+    // Reads the points after --assume; false when they are missing or no points from 0 to 15.
+    bool readAssumedPoints(const std::string* text);
 
     Mode m_mode = Mode::Window;
     bool m_json = false;
+    bool m_best = false;
+    std::optional<int> m_assumedPoints;
     std::vector<std::string> m_files;
     std::string m_pdfFile;
     std::string m_error;

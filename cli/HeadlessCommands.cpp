@@ -30,7 +30,10 @@ int runHeadlessCommand(const CommandLine& commandLine, std::ostream& out, std::o
         out << CommandLine::version();
         return checkedOutput(0, out, err);
     case CommandLine::Mode::Evaluate:
-        return checkedOutput(runEvaluateCommand(commandLine.files(), commandLine.json(), out), out, err);
+        return checkedOutput(runEvaluateCommand(commandLine.files(),
+                                                {commandLine.json(), commandLine.best(), commandLine.assumedPoints()},
+                                                out),
+                             out, err);
     case CommandLine::Mode::UsageError:
         err << "zensio: " << commandLine.error() << "\n\n" << CommandLine::usage();
         return kUsageErrorStatus;
