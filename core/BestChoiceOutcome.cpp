@@ -1,6 +1,7 @@
 #include "core/BestChoiceOutcome.h"
 
 #include "core/Evaluation.h"
+#include "core/SubjectCodes.h"
 
 #include <cstdio>
 
@@ -39,6 +40,11 @@ BestChoiceOutcome bestChoiceOutcome(const CNotenblatt& sheet)
     outcome.totalAfter = totalPoints(after);
     outcome.gradeAfter = averageGrade(outcome.totalAfter);
     return outcome;
+}
+
+bool bestChoiceAvailable(const CNotenblatt& sheet)
+{
+    return sheet.row(0).code() != code::kNB;
 }
 
 std::vector<SemesterCell> ticksAdded(const CountedChoice& choice)

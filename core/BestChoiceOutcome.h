@@ -27,6 +27,9 @@ struct BestChoiceOutcome {
 
 BestChoiceOutcome bestChoiceOutcome(const CNotenblatt& sheet);
 
+// The best choice needs a course selection, as setting all points does: row 0 holds a course.
+bool bestChoiceAvailable(const CNotenblatt& sheet);
+
 // The free cells that the choice ticks and those it unticks, in row order.
 std::vector<SemesterCell> ticksAdded(const CountedChoice& choice);
 std::vector<SemesterCell> ticksRemoved(const CountedChoice& choice);

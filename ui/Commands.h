@@ -1,7 +1,7 @@
 #pragma once
 
 // Command numbers of menu, accelerators and tool bar 128: the standard commands keep the numbers
-// the program has always used for them (57600 and up), next to its own (32773 to 32786).
+// the program has always used for them (57600 and up), next to its own (32773 to 32787).
 namespace command
 {
 
@@ -34,6 +34,7 @@ inline constexpr int kAbiturpruefung = 32778;
 inline constexpr int kGesamtqualifikation = 32779;
 inline constexpr int kReset = 32785;
 inline constexpr int kSimplifiedEntry = 32786;
+inline constexpr int kBestChoice = 32787;
 
 // Status-bar indicators.
 inline constexpr int kIndicatorCaps = 59137;

@@ -1,5 +1,6 @@
 #include "ui/MainFrame.h"
 
+#include "ui/BestChoiceCommand.h"
 #include "ui/Commands.h"
 #include "ui/MainMenu.h"
 #include "ui/PrintCommands.h"
@@ -208,6 +209,21 @@ void CMainFrame::connectCommands()
     setCommandHandler(command::kReset, [this] { askReset(); });
     setCommandHandler(command::kSetAllToFive, [this] { askSetAllToFive(); });
     setCommandHandler(command::kSimplifiedEntry, [this] { runSimplifiedEntry(this, *m_view); });
+    connectBestChoice();
+}
+
+void CMainFrame::connectBestChoice()
+{
+    BestChoiceCommand& best = m_view->bestChoice();
+    QAction* open = m_actions.value(command::kBestChoice);
+    QAction* undo = m_actions.value(command::kEditUndo);
+    setCommandHandler(command::kBestChoice, [&best] { best.run(); });
+    setCommandHandler(command::kEditUndo, [&best] { best.undo(); });
+    // Both are greyed until the form has courses and the choice something to undo.
+    open->setEnabled(best.available());
+    undo->setEnabled(best.canUndo());
+    connect(&best, &BestChoiceCommand::availabilityChanged, open, &QAction::setEnabled);
+    connect(&best, &BestChoiceCommand::undoAvailabilityChanged, undo, &QAction::setEnabled);
 }
 
 void CMainFrame::connectDocument()

@@ -62,6 +62,8 @@ std::vector<MenuDefinition> mainMenu()
              {kReset, QStringLiteral("&Zurücksetzen\tAlt+Z"), QString()},
              {kSetAllToFive, QStringLiteral("Auf &5 Punkte setzen\tAlt+5"), QString()},
              {kSimplifiedEntry, QStringLiteral("Vereinfachte &Noteneingabe\tAlt+N"), QString()},
+             {kBestChoice, QStringLiteral("&Beste Wertung..."),
+              QStringLiteral("Sucht die beste zulässige Wahl der eingebrachten Grundkurs-Halbjahre.\nBeste Wertung")},
          }},
     };
 }

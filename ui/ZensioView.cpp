@@ -6,6 +6,7 @@
 #include "core/SheetReset.h"
 #include "core/SubjectCodes.h"
 #include "print/LogoPicture.h"
+#include "ui/BestChoiceCommand.h"
 #include "ui/CourseSelectionCommand.h"
 #include "ui/ExamAdmission.h"
 #include "ui/FormControls.h"
@@ -59,6 +60,7 @@ CZensioView::CZensioView(QWidget* parent)
     m_evaluationTimer->setObjectName(QStringLiteral("timer%1").arg(kEvaluationTimerId));
     m_evaluationTimer->setInterval(kEvaluationPeriodMs);
     m_courseSelection = std::make_unique<CourseSelectionCommand>(*this);
+    m_bestChoice = std::make_unique<BestChoiceCommand>(*this);
     connectControls();
     m_admission = std::make_unique<ExamAdmission>(*this);
 }
@@ -88,6 +90,7 @@ void CZensioView::exchange(Direction direction)
     if (m_logoPending)
         showLogo();
     m_exchange.toControls(m_sheet, m_selectedMessage);
+    m_bestChoice->refreshAvailability();
 }
 
 void CZensioView::showLogo()
@@ -111,6 +114,8 @@ void CZensioView::reset()
     m_sheet.resultText.clear();
     m_results.clear();
     m_courseSelection->renewDialog();
+    m_bestChoice->forgetUndo();
+    m_bestChoice->hideHint();
     m_messageList->clear();
     setAttestItems(AttestChange::Remove);
     applyGridControlStates(GridMode::Reset);
@@ -197,6 +202,7 @@ ReportJob CZensioView::reportJob(const QString& title)
 
 void CZensioView::showLoadedSheet()
 {
+    m_bestChoice->forgetUndo();
     setAttestItems(AttestChange::Remove);
     setAttestItems(AttestChange::Add);
     applyGridControlStates(GridMode::Selection);
@@ -228,6 +234,7 @@ void CZensioView::evaluate()
         addRuleMessage(number);
     drawCellFrames(result);
     m_results.showGkCount(result.countedGk);
+    m_bestChoice->showHint(m_sheet);
     if (m_sheet.resultText != result.resultText()) {
         m_sheet.resultText = result.resultText();
         m_results.setVerdict(QString::fromUtf8(result.resultText()));

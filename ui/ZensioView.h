@@ -14,6 +14,7 @@
 #include <memory>
 
 struct SheetEvaluation;
+class BestChoiceCommand;
 class CourseSelectionCommand;
 class DropDownList;
 class ExamAdmission;
@@ -58,6 +59,8 @@ public:
 
     // The command of button 1045 with the course-selection dialog; renewed by reset.
     CourseSelectionCommand& courseSelection() const { return *m_courseSelection; }
+    // "Beste Wertung" of button 1163 and the menu, with its undo and the hint of each tick.
+    BestChoiceCommand& bestChoice() const { return *m_bestChoice; }
     // Shows a rule message in the message list between two ticks.
     void addRuleMessage(int number);
 
@@ -113,4 +116,5 @@ private:
     QTimer* m_evaluationTimer;
     std::unique_ptr<ExamAdmission> m_admission;
     std::unique_ptr<CourseSelectionCommand> m_courseSelection;
+    std::unique_ptr<BestChoiceCommand> m_bestChoice;
 };

@@ -72,7 +72,8 @@ void MainFrameTest::menuHoldsEveryEntryInOrder()
              (QStringList{"&Info über Zensio...", "Bedienungsanleitung", "Einbringpflicht", "Belegpflicht",
                           "Leistungsnachweise", "Abiturprüfung", "Berechnen der Gesamtqualifikation"}));
     QCOMPARE(menuTexts(QStringLiteral("Extras")),
-             (QStringList{"&Zurücksetzen\tAlt+Z", "Auf &5 Punkte setzen\tAlt+5", "Vereinfachte &Noteneingabe\tAlt+N"}));
+             (QStringList{"&Zurücksetzen\tAlt+Z", "Auf &5 Punkte setzen\tAlt+5", "Vereinfachte &Noteneingabe\tAlt+N",
+                          "&Beste Wertung..."}));
 }
 
 void MainFrameTest::promptsGoToStatusBarAndToolTip_data()
