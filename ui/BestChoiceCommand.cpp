@@ -21,14 +21,6 @@ namespace
 const QColor kHintColour(0, 110, 0);
 constexpr int kGapBelowGrid = 24;
 
-std::array<std::string, CNotenblatt::kRows> codesOf(const CNotenblatt& sheet)
-{
-    std::array<std::string, CNotenblatt::kRows> codes;
-    for (int r = 0; r < CNotenblatt::kRows; ++r)
-        codes[static_cast<std::size_t>(r)] = sheet.row(r).code();
-    return codes;
-}
-
 // The dialog grows with the forecast; all of it, its buttons included, stays on the screen.
 void keepOnScreen(QDialog& dialog)
 {
@@ -110,16 +102,13 @@ void BestChoiceCommand::apply(const CountedChoice& choice)
             box->setChecked(counted);
         }
     }
-    m_undoCodes = codesOf(m_view.sheet());
     emit undoAvailabilityChanged(canUndo());
 }
 
 void BestChoiceCommand::undo()
 {
-    if (codesOf(m_view.sheet()) == m_undoCodes) {
-        for (const PreviousTick& previous : m_undo)
-            countedBox(previous.cell)->setChecked(previous.counted);
-    }
+    for (const PreviousTick& previous : m_undo)
+        countedBox(previous.cell)->setChecked(previous.counted);
     forgetUndo();
 }
 

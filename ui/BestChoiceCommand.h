@@ -6,8 +6,6 @@
 #include <QObject>
 #include <QPalette>
 
-#include <array>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,10 +31,9 @@ public:
     void run();
 
     bool canUndo() const { return !m_undo.empty(); }
-    // Gives the boxes that the last "Übernehmen" changed their ticks back, unless the sheet's
-    // rows have changed since.
+    // Gives the boxes that the last "Übernehmen" changed their ticks back.
     void undo();
-    // A new student or a new sheet: the remembered ticks belong to no row any more.
+    // The form forgets the undo whenever its rows may change: a reset, a load, a course selection.
     void forgetUndo();
 
     // Follows the form's sheet; the form calls it whenever it shows the sheet.
@@ -67,6 +64,5 @@ private:
     QLabel* m_hint;
     bool m_available = false;
     std::vector<PreviousTick> m_undo;
-    std::array<std::string, CNotenblatt::kRows> m_undoCodes{};
     std::vector<std::pair<DropDownList*, QPalette>> m_highlighted;
 };

@@ -114,7 +114,6 @@ void CZensioView::reset()
     m_sheet.resultText.clear();
     m_results.clear();
     m_courseSelection->renewDialog();
-    m_bestChoice->forgetUndo();
     m_bestChoice->hideHint();
     m_messageList->clear();
     setAttestItems(AttestChange::Remove);
@@ -154,6 +153,9 @@ void CZensioView::addRuleMessage(int number)
 
 void CZensioView::applyGridControlStates(GridMode mode)
 {
+    // A reset, a load or a course selection: the ticks an undo would give back may belong to
+    // other rows now.
+    m_bestChoice->forgetUndo();
     const GridControlStates states = gridControlStates(m_sheet, mode);
     for (int r = kFirstCountedBoxRow; r < kGridRows; ++r) {
         for (int q = 0; q < 4; ++q) {
@@ -202,7 +204,6 @@ ReportJob CZensioView::reportJob(const QString& title)
 
 void CZensioView::showLoadedSheet()
 {
-    m_bestChoice->forgetUndo();
     setAttestItems(AttestChange::Remove);
     setAttestItems(AttestChange::Add);
     applyGridControlStates(GridMode::Selection);

@@ -26,6 +26,7 @@ private slots:
     void enabledOnceCoursesAreChosen();
     void showsTheGainAndMarksTheCellsWhileOpen();
     void applyTicksTheBoxesAndUndoGivesThemBack();
+    void undoIsForgottenWithANewSheet();
     void saysWhenTheTicksAreAlreadyBest();
     void forecastAssumesPointsForOpenSemesters();
     void hintBesideTheGkCountFollowsEachTick();
@@ -186,6 +187,27 @@ void BestChoiceTest::applyTicksTheBoxesAndUndoGivesThemBack()
         for (int q = 0; q < 4; ++q)
             QCOMPARE(view()->sheet().row(row).cell(q).counted(), loaded.row(row).cell(q).counted());
     }
+}
+
+void BestChoiceTest::undoIsForgottenWithANewSheet()
+{
+    const auto applyBest = [this] {
+        ModalDialogDriver driver(
+            [](QDialog& dialog) { press(static_cast<BestChoiceDialog&>(dialog), "bestChoiceApply"); });
+        QVERIFY(triggerCommand(command::kBestChoice));
+        QVERIFY(driver.closedByAction());
+        QVERIFY(action(command::kEditUndo)->isEnabled());
+    };
+    loadSheet(sheetWithGain());
+    applyBest();
+    loadSheet(passingSheet());
+    QVERIFY(!action(command::kEditUndo)->isEnabled());
+    QVERIFY(!triggerCommand(command::kEditUndo));
+
+    loadSheet(sheetWithGain());
+    applyBest();
+    view()->reset();
+    QVERIFY(!action(command::kEditUndo)->isEnabled());
 }
 
 void BestChoiceTest::saysWhenTheTicksAreAlreadyBest()
