@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -38,6 +39,14 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             commandLine.m_evaluate.json = true;
         } else if (argument == "--targets") {
             commandLine.m_evaluate.targets = true;
+        } else if (argument == "--best") {
+            commandLine.m_evaluate.best = true;
+        } else if (argument == "--assume") {
+            if (commandLine.m_evaluate.assumedPoints)
+                return std::move(commandLine.refuse("--assume ist doppelt angegeben"));
+            const std::string* points = std::next(it) == arguments.end() ? nullptr : &*++it;
+            if (!commandLine.readAssumedPoints(points))
+                return std::move(commandLine.refuse("--assume braucht Punkte von 0 bis 15"));
         } else if (argument == "--pdf") {
             // The PDF's name follows at once; an option there is a forgotten name, not a file.
             if (pdf)
@@ -67,6 +76,10 @@ CommandLine& CommandLine::decideMode(int commands, bool evaluate, bool pdf, bool
         return refuse("--json gilt nur mit --evaluate");
     if (m_evaluate.targets && !evaluate)
         return refuse("--targets gilt nur mit --evaluate");
+    if (m_evaluate.best && !evaluate)
+        return refuse("--best gilt nur mit --evaluate");
+    if (m_evaluate.assumedPoints && !m_evaluate.best)
+        return refuse("--assume gilt nur mit --best");
     if (evaluate) {
         if (m_files.empty())
             return refuse("--evaluate braucht mindestens eine Datei");
@@ -91,11 +104,25 @@ CommandLine& CommandLine::decideMode(int commands, bool evaluate, bool pdf, bool
     return *this;
 }
 
+bool CommandLine::readAssumedPoints(const std::string* text)
+{
+    if (text == nullptr || text->empty() || text->size() > 2 ||
+        !std::all_of(text->begin(), text->end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const int points = std::stoi(*text);
+    if (points > 15)
+        return false;
+    m_evaluate.assumedPoints = points;
+    return true;
+}
+
 std::string CommandLine::usage()
 {
     return "Aufruf:\n"
            "  zensio [DATEI]                        öffnet das Fenster, mit DATEI geladen\n"
            "  zensio --evaluate [--json] DATEI...   wertet Notendateien ohne Fenster aus\n"
+           "  zensio --evaluate [--json] --best [--assume P] DATEI...\n"
+           "                                        dazu die beste Wertung der Grundkurse\n"
            "  zensio --pdf AUSGABE.pdf DATEI        schreibt den Ausdruck von DATEI als PDF\n"
            "  zensio --print DATEI                  druckt DATEI auf dem Standarddrucker\n"
            "  zensio --set-admission-password       setzt das Zulassungspasswort (von der\n"
@@ -109,6 +136,11 @@ std::string CommandLine::usage()
            "Note, die Punkte, die jede offene Prüfung für jede Note mindestens bringen muss,\n"
            "und das Ergebnis einer mündlichen Zusatzprüfung, mit dem es zum Bestehen oder zu\n"
            "einer besseren Note reicht.\n"
+           "--best sucht die beste zulässige Wahl der eingebrachten Grundkurs-Halbjahre\n"
+           "(größte GK-Punktesumme, dabei möglichst wenige geänderte Haken) und gibt sie mit\n"
+           "ihrem Gewinn aus, oder die Regeln, die sich nicht erfüllen lassen.\n"
+           "--assume P (0 bis 15) nimmt dafür P Punkte in jedem Halbjahr ohne Note an\n"
+           "(Prognose); die Datei bleibt unverändert.\n"
            "--pdf und --print brauchen keinen Bildschirm.\n"
            "Rückgabewert: 0; 1 wenn eine Datei nicht gelesen oder geschrieben werden konnte,\n"
            "nichts gedruckt oder das Passwort nicht geändert wurde; 2 bei falschem Aufruf.\n";

@@ -2,6 +2,7 @@
 
 #include "cli/EvaluateOptions.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
 private:
     CommandLine& refuse(std::string error);
     CommandLine& decideMode(int commands, bool evaluate, bool pdf, bool print, bool setPassword);
+    // Reads the points after --assume; false when they are missing or no points from 0 to 15.
+    bool readAssumedPoints(const std::string* text);
 
     Mode m_mode = Mode::Window;
     EvaluateOptions m_evaluate;

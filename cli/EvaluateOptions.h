@@ -1,9 +1,15 @@
 #pragma once
 
+#include <optional>
+
 // What `zensio --evaluate` adds to each file's evaluation and how it prints it.
 struct EvaluateOptions {
     // One JSON object a line instead of the summary.
     bool json = false;
     // What the open exams and the additional orals still must bring.
     bool targets = false;
+    // The best choice of the brought-in GK semesters, with P points assumed in every semester
+    // without a grade yet when assumedPoints holds P.
+    bool best = false;
+    std::optional<int> assumedPoints{};
 };

@@ -121,6 +121,43 @@ void appendTargets(std::string& out, const ExamTargets& targets)
     out += '}';
 }
 
+void appendCell(std::string& out, const SemesterCell& cell)
+{
+    out += '[' + std::to_string(cell.row) + ", " + std::to_string(cell.q) + ']';
+}
+
+void appendBool(std::string& out, bool value)
+{
+    out += value ? "true" : "false";
+}
+
+void appendBest(std::string& out, const BestChoiceEvaluation& best)
+{
+    out += "{\"possible\": ";
+    appendBool(out, best.possible);
+    if (!best.possible) {
+        appendKey(out, "unmet");
+        appendArray(out, best.unmet, appendText);
+        out += '}';
+        return;
+    }
+    appendKey(out, "gkSum");
+    appendNumber(out, best.gkSum);
+    appendKey(out, "gkCount");
+    appendNumber(out, best.gkCount);
+    appendKey(out, "total");
+    appendNumber(out, best.total);
+    appendKey(out, "grade");
+    appendString(out, best.grade);
+    appendKey(out, "passed");
+    appendBool(out, best.passed);
+    appendKey(out, "counted");
+    appendArray(out, best.counted, appendCell);
+    appendKey(out, "changed");
+    appendArray(out, best.changed, appendCell);
+    out += '}';
+}
+
 } // namespace
 
 std::string evaluationJson(const GradeFileEvaluation& e)
@@ -160,6 +197,10 @@ std::string evaluationJson(const GradeFileEvaluation& e)
     if (e.targets) {
         appendKey(out, "targets");
         appendTargets(out, *e.targets);
+    }
+    if (e.best) {
+        appendKey(out, "best");
+        appendBest(out, *e.best);
     }
     out += '}';
     return out;

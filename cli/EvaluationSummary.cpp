@@ -1,5 +1,6 @@
 #include "cli/EvaluationSummary.h"
 
+#include "core/BestChoiceOutcome.h"
 #include "core/SubjectCodes.h"
 
 #include <sstream>
@@ -130,6 +131,27 @@ void summariseTargets(std::ostringstream& out, const ExamTargets& targets)
     }
 }
 
+std::string bestChoiceLine(const BestChoiceEvaluation& best)
+{
+    std::ostringstream line;
+    line << "  Beste Wertung";
+    if (best.assumedPoints)
+        line << " (Prognose mit " << *best.assumedPoints << " Punkten)";
+    line << ": ";
+    if (!best.possible) {
+        line << "nicht möglich (";
+        for (std::size_t i = 0; i < best.unmet.size(); ++i)
+            line << (i == 0 ? "" : "; ") << best.unmet[i];
+        line << ')';
+    } else if (best.alreadyBest) {
+        line << kAlreadyBestText;
+    } else {
+        line << (best.gain >= 0 ? "+" : "") << best.gain << " Punkte (GK-Block " << best.gkSum << ", Gesamt "
+             << best.total << ", Note " << best.grade << ')';
+    }
+    return line.str();
+}
+
 } // namespace
 
 std::string evaluationSummary(const GradeFileEvaluation& e)
@@ -159,5 +181,7 @@ std::string evaluationSummary(const GradeFileEvaluation& e)
         out << "  - " << message << '\n';
     if (e.targets)
         summariseTargets(out, *e.targets);
+    if (e.best)
+        out << bestChoiceLine(*e.best) << '\n';
     return out.str();
 }

@@ -1,10 +1,45 @@
 #include "cli/GradeFileEvaluation.h"
 
+#include "core/AssumedPoints.h"
+#include "core/BestChoiceOutcome.h"
 #include "core/SheetEvaluation.h"
 #include "file/GradeFileRead.h"
 
 namespace
 {
+
+constexpr int kFirstGkRow = 2;
+
+BestChoiceEvaluation bestChoice(const CNotenblatt& loaded, const BestChoiceRequest& request)
+{
+    BestChoiceEvaluation best;
+    best.assumedPoints = request.assumedPoints;
+    const CNotenblatt sheet = request.assumedPoints ? withAssumedPoints(loaded, *request.assumedPoints) : loaded;
+    const BestChoiceOutcome outcome = bestChoiceOutcome(sheet);
+    best.possible = outcome.choice.possible;
+    if (!best.possible) {
+        best.unmet = unmetRuleTexts(outcome.choice);
+        return best;
+    }
+    best.gain = outcome.gain();
+    best.alreadyBest = outcome.alreadyBest();
+    best.changed = outcome.choice.changed;
+    CNotenblatt applied = sheet;
+    applyCountedChoice(outcome.choice, applied);
+    const SheetEvaluation result = evaluateSheet(applied);
+    best.gkSum = result.figures.gkSum;
+    best.gkCount = result.countedGk;
+    best.total = result.figures.total;
+    best.grade = gradeText(result.figures.grade);
+    best.passed = result.passed;
+    for (int r = kFirstGkRow; r < CNotenblatt::kRows; ++r) {
+        for (int q = 0; q < 4; ++q) {
+            if (applied.row(r).cell(q).counted() == 1)
+                best.counted.push_back({r, q});
+        }
+    }
+    return best;
+}
 
 GradeFileEvaluation evaluated(const std::string& path, LoadedGradeFile loaded, const EvaluateOptions& options)
 {
@@ -33,6 +68,8 @@ GradeFileEvaluation evaluated(const std::string& path, LoadedGradeFile loaded, c
     evaluation.messages = result.messages;
     if (options.targets)
         evaluation.targets = examTargets(sheet);
+    if (options.best)
+        evaluation.best = bestChoice(sheet, BestChoiceRequest{options.assumedPoints});
     return evaluation;
 }
 

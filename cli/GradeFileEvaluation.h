@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/EvaluateOptions.h"
+#include "core/BestCountedChoice.h"
 #include "core/Evaluation.h"
 #include "core/ExamTargets.h"
 
@@ -9,6 +10,31 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The best choice of the brought-in GK semesters of one file, and the evaluation of the sheet
+// with it, on a forecast copy when points are assumed.
+struct BestChoiceEvaluation {
+    std::optional<int> assumedPoints;
+    bool possible = false;
+    // When possible: the GK sum gained against the ticks as they are (on the same copy).
+    int gain = 0;
+    bool alreadyBest = false;
+    int gkSum = 0;
+    int gkCount = 0;
+    int total = 0;
+    std::string grade;
+    bool passed = false;
+    // Every brought-in cell of rows 2 to 19 with the choice, and the free cells it changes.
+    std::vector<SemesterCell> counted;
+    std::vector<SemesterCell> changed;
+    // When not possible: the rules no ticks can meet, as the message list shows them.
+    std::vector<std::string> unmet;
+};
+
+// What the best choice is asked for: nothing, or the choice with points assumed or not.
+struct BestChoiceRequest {
+    std::optional<int> assumedPoints;
+};
 
 // One grade file loaded into a fresh, reset sheet exactly as the window loads it, then evaluated
 // as one tick of the evaluation does. The total and the grade are always computed, as the
@@ -35,6 +61,7 @@ struct GradeFileEvaluation {
     std::vector<std::string> messages;
     // With --targets: what the open exams and the additional orals still must bring.
     std::optional<ExamTargets> targets;
+    std::optional<BestChoiceEvaluation> best;
 };
 
 GradeFileEvaluation evaluateGradeFile(const std::string& path, const EvaluateOptions& options = {});

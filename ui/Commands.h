@@ -34,6 +34,7 @@ inline constexpr int kAbiturpruefung = 32778;
 inline constexpr int kGesamtqualifikation = 32779;
 inline constexpr int kReset = 32785;
 inline constexpr int kSimplifiedEntry = 32786;
+inline constexpr int kBestChoice = 32787;
 inline constexpr int kExamTargets = 32788;
 
 // Status-bar indicators.

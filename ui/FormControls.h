@@ -56,5 +56,7 @@ inline constexpr int kUnlockButton = 1039;
 inline constexpr int kAdmissionButton = 1155;
 inline constexpr int kExamTargetsButton = 1170;
 inline constexpr int kLogoButton = 2079;
+inline constexpr int kBestChoiceButton = 1163;
+inline constexpr int kBetterChoiceHint = 1164;
 
 } // namespace form

@@ -1,5 +1,6 @@
 #include "ui/MainFrame.h"
 
+#include "ui/BestChoiceCommand.h"
 #include "ui/Commands.h"
 #include "ui/ExamTargetsDialog.h"
 #include "ui/MainMenu.h"
@@ -211,6 +212,21 @@ void CMainFrame::connectCommands()
     setCommandHandler(command::kSetAllToFive, [this] { askSetAllToFive(); });
     setCommandHandler(command::kSimplifiedEntry, [this] { m_simplifiedEntry->run(); });
     setCommandHandler(command::kExamTargets, [this] { m_view->examTargets().showForSheet(); });
+    connectBestChoice();
+}
+
+void CMainFrame::connectBestChoice()
+{
+    BestChoiceCommand& best = m_view->bestChoice();
+    QAction* open = m_actions.value(command::kBestChoice);
+    QAction* undo = m_actions.value(command::kEditUndo);
+    setCommandHandler(command::kBestChoice, [&best] { best.run(); });
+    setCommandHandler(command::kEditUndo, [&best] { best.undo(); });
+    // Both are greyed until the form has courses and the choice something to undo.
+    open->setEnabled(best.available());
+    undo->setEnabled(best.canUndo());
+    connect(&best, &BestChoiceCommand::availabilityChanged, open, &QAction::setEnabled);
+    connect(&best, &BestChoiceCommand::undoAvailabilityChanged, undo, &QAction::setEnabled);
 }
 
 void CMainFrame::connectDocument()

@@ -48,6 +48,7 @@ private:
     void createToolBar();
     void createStatusBar();
     void connectCommands();
+    void connectBestChoice();
     void connectDocument();
     void updateTitle();
     void updateRecentFileMenu();

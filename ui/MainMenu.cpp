@@ -65,6 +65,8 @@ std::vector<MenuDefinition> mainMenu()
              {kExamTargets, QStringLiteral("&Was fehlt noch?..."),
               QStringLiteral("Zeigt, was die offenen Prüfungen oder eine mündliche Zusatzprüfung noch bringen "
                              "müssen.\nWas fehlt noch?")},
+             {kBestChoice, QStringLiteral("&Beste Wertung..."),
+              QStringLiteral("Sucht die beste zulässige Wahl der eingebrachten Grundkurs-Halbjahre.\nBeste Wertung")},
          }},
     };
 }

@@ -6,6 +6,7 @@
 #include "core/SheetReset.h"
 #include "core/SubjectCodes.h"
 #include "print/LogoPicture.h"
+#include "ui/BestChoiceCommand.h"
 #include "ui/CourseSelectionCommand.h"
 #include "ui/ExamAdmission.h"
 #include "ui/ExamTargetsDialog.h"
@@ -61,6 +62,7 @@ CZensioView::CZensioView(QWidget* parent)
     m_evaluationTimer->setObjectName(QStringLiteral("timer%1").arg(kEvaluationTimerId));
     m_evaluationTimer->setInterval(kEvaluationPeriodMs);
     m_courseSelection = std::make_unique<CourseSelectionCommand>(*this);
+    m_bestChoice = std::make_unique<BestChoiceCommand>(*this);
     m_admission = std::make_unique<ExamAdmission>(*this);
     connectControls();
 }
@@ -93,6 +95,7 @@ void CZensioView::exchange(Direction direction)
     if (m_logoPending)
         showLogo();
     m_exchange.toControls(m_sheet, m_selectedMessage);
+    m_bestChoice->refreshAvailability();
 }
 
 void CZensioView::showLogo()
@@ -116,6 +119,7 @@ void CZensioView::reset()
     m_sheet.resultText.clear();
     m_results.clear();
     m_courseSelection->renewDialog();
+    m_bestChoice->hideHint();
     m_messageList->clear();
     setAttestItems(AttestChange::Remove);
     applyGridControlStates(GridMode::Reset);
@@ -155,6 +159,9 @@ void CZensioView::addRuleMessage(int number)
 
 void CZensioView::applyGridControlStates(GridMode mode)
 {
+    // A reset, a load or a course selection: the ticks an undo would give back may belong to
+    // other rows now.
+    m_bestChoice->forgetUndo();
     const GridControlStates states = gridControlStates(m_sheet, mode);
     for (int r = kFirstCountedBoxRow; r < kGridRows; ++r) {
         for (int q = 0; q < 4; ++q) {
@@ -234,6 +241,7 @@ void CZensioView::evaluate()
         addRuleMessage(number);
     drawCellFrames(result);
     m_results.showGkCount(result.countedGk);
+    m_bestChoice->showHint(m_sheet);
     if (m_sheet.resultText != result.resultText()) {
         m_sheet.resultText = result.resultText();
         m_results.setVerdict(QString::fromUtf8(result.resultText()));

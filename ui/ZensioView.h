@@ -14,6 +14,7 @@
 #include <memory>
 
 struct SheetEvaluation;
+class BestChoiceCommand;
 class CourseSelectionCommand;
 class DropDownList;
 class ExamAdmission;
@@ -61,6 +62,8 @@ public:
     CourseSelectionCommand& courseSelection() const { return *m_courseSelection; }
     // The window "Was fehlt noch?" of button 1170 and the Extras menu.
     ExamTargetsDialog& examTargets() const { return *m_examTargets; }
+    // "Beste Wertung" of button 1163 and the menu, with its undo and the hint of each tick.
+    BestChoiceCommand& bestChoice() const { return *m_bestChoice; }
     // Shows a rule message in the message list between two ticks.
     void addRuleMessage(int number);
 
@@ -117,4 +120,5 @@ private:
     std::unique_ptr<ExamAdmission> m_admission;
     std::unique_ptr<CourseSelectionCommand> m_courseSelection;
     ExamTargetsDialog* m_examTargets;
+    std::unique_ptr<BestChoiceCommand> m_bestChoice;
 };

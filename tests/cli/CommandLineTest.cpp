@@ -3,6 +3,7 @@
 #include "cli/HeadlessCommands.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,12 +99,54 @@ TEST(CommandLineTest, EvaluateOptionsCombine)
     EXPECT_EQ(CommandLine::parse({"--targets", "a.zsn"}).error(), "--targets gilt nur mit --evaluate");
 }
 
+TEST(CommandLineTest, ReadsTheBestChoiceOptions)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        Mode mode;
+        bool best;
+        std::optional<int> assumed;
+        std::vector<std::string> files;
+    } cases[] = {
+        {{"--evaluate", "--best", "a.zsn"}, Mode::Evaluate, true, std::nullopt, {"a.zsn"}},
+        {{"--evaluate", "--json", "--best", "a.zsn", "b.zsn"}, Mode::Evaluate, true, std::nullopt, {"a.zsn", "b.zsn"}},
+        {{"--best", "--assume", "10", "--evaluate", "a.zsn"}, Mode::Evaluate, true, 10, {"a.zsn"}},
+        {{"--evaluate", "--best", "--assume", "0", "a.zsn"}, Mode::Evaluate, true, 0, {"a.zsn"}},
+        {{"--evaluate", "--best", "--assume", "15", "--", "--a.zsn"}, Mode::Evaluate, true, 15, {"--a.zsn"}},
+        {{"--evaluate", "a.zsn"}, Mode::Evaluate, false, std::nullopt, {"a.zsn"}},
+        {{"--best", "a.zsn"}, Mode::UsageError, true, std::nullopt, {}},
+        {{"--pdf", "out.pdf", "--best", "a.zsn"}, Mode::UsageError, true, std::nullopt, {}},
+        {{"--evaluate", "--assume", "10", "a.zsn"}, Mode::UsageError, false, 10, {}},
+        {{"--evaluate", "--best", "--assume", "16", "a.zsn"}, Mode::UsageError, true, std::nullopt, {}},
+        {{"--evaluate", "--best", "--assume", "-1", "a.zsn"}, Mode::UsageError, true, std::nullopt, {}},
+        {{"--evaluate", "--best", "--assume", "zehn", "a.zsn"}, Mode::UsageError, true, std::nullopt, {}},
+        {{"--evaluate", "--best", "--assume", "", "a.zsn"}, Mode::UsageError, true, std::nullopt, {}},
+        {{"--evaluate", "--best", "a.zsn", "--assume"}, Mode::UsageError, true, std::nullopt, {}},
+        {{"--evaluate", "--best", "--assume", "1", "--assume", "2", "a.zsn"}, Mode::UsageError, true, 1, {}},
+    };
+    for (const auto& c : cases) {
+        std::string joined;
+        for (const std::string& argument : c.arguments)
+            joined += argument + ' ';
+        SCOPED_TRACE(joined);
+        const CommandLine commandLine = CommandLine::parse(c.arguments);
+        EXPECT_EQ(commandLine.mode(), c.mode);
+        if (c.mode == Mode::UsageError) {
+            EXPECT_FALSE(commandLine.error().empty());
+            continue;
+        }
+        EXPECT_EQ(commandLine.evaluateOptions().best, c.best);
+        EXPECT_EQ(commandLine.evaluateOptions().assumedPoints, c.assumed);
+        EXPECT_EQ(commandLine.files(), c.files);
+    }
+}
+
 TEST(CommandLineTest, UsageNamesEverySwitch)
 {
     const std::string usage = CommandLine::usage();
     for (const char* line : {"zensio [DATEI]", "zensio --evaluate [--json] DATEI...", "zensio --pdf AUSGABE.pdf DATEI",
-                             "zensio --print DATEI", "zensio --set-admission-password", "zensio --help",
-                             "zensio --version", "Mit --targets"})
+                             "zensio --evaluate [--json] --best [--assume P] DATEI...", "zensio --print DATEI",
+                             "zensio --set-admission-password", "zensio --help", "zensio --version", "Mit --targets"})
         EXPECT_NE(usage.find(line), std::string::npos) << line;
 }
 

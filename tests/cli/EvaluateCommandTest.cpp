@@ -3,6 +3,7 @@
 #include "cli/EvaluationJson.h"
 #include "cli/EvaluationSummary.h"
 #include "cli/GradeFileEvaluation.h"
+#include "core/BestCountedChoice.h"
 #include "file/GradeFile.h"
 #include "tests/support/ExampleSheets.h"
 #include "tests/support/SheetFixtures.h"
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -228,6 +230,64 @@ TEST_F(EvaluateCommandTest, PlainSummaryHasALineForEachTarget)
         EXPECT_EQ(runEvaluateCommand({file}, {}, plain), 0);
         EXPECT_EQ(withTargets.str().substr(0, plain.str().size()), plain.str());
         EXPECT_EQ(plain.str().find("Offene Prüfungen"), std::string::npos);
+    }
+}
+
+CNotenblatt inTheMiddleOfTheCourse(CNotenblatt sheet)
+{
+    for (CFach& row : sheet.rows) {
+        row.cell(2).writePoints(CHalbjahr::kNoGrade);
+        row.cell(3).writePoints(CHalbjahr::kNoGrade);
+    }
+    return sheet;
+}
+
+TEST_F(EvaluateCommandTest, JsonAddsTheBestChoiceOnlyWhenAskedFor)
+{
+    const std::string bytes = storeGradeFile(annaBergerPassed());
+    const std::string plain = evaluationJson(evaluateGradeFileBytes("anna.zsn", bytes));
+    const std::string best = evaluationJson(evaluateGradeFileBytes("anna.zsn", bytes, {.best = true}));
+    EXPECT_EQ(plain.find("\"best\""), std::string::npos);
+    ASSERT_EQ(best.substr(0, plain.size() - 1), plain.substr(0, plain.size() - 1)) << "the rest stays as it was";
+    const std::string bestStart = ", \"best\": {\"possible\": true, \"gkSum\": 255, \"gkCount\": 24, \"total\": 645, "
+                                  "\"grade\": \"2.00\", \"passed\": true, \"counted\": [[2, 0], [2, 1], [2, 2]";
+    EXPECT_EQ(best.substr(plain.size() - 1, bestStart.size()), bestStart);
+    EXPECT_NE(best.find("\"changed\": [["), std::string::npos);
+    EXPECT_EQ(best.substr(best.size() - 4), "]]}}");
+
+    const std::string impossible = evaluationJson(evaluateGradeFileBytes(
+        "mitte.zsn", storeGradeFile(inTheMiddleOfTheCourse(benSchmidtFailed())), {.best = true}));
+    EXPECT_EQ(impossible.substr(impossible.find(", \"best\"")),
+              ", \"best\": {\"possible\": false, \"unmet\": [\"Nur 6 Kurse (davon max. 2 LKs) dürfen unter 5 Punkte "
+              "sein!\", \"In den GKs müssen 120 Punkte erreicht werden!\"]}}");
+}
+
+TEST_F(EvaluateCommandTest, PlainSummaryGivesTheGainOfTheBestChoice)
+{
+    CNotenblatt best = annaBergerPassed();
+    applyCountedChoice(bestCountedChoice(best), best);
+    const struct {
+        const char* name;
+        CNotenblatt sheet;
+        EvaluateOptions request;
+        std::string line;
+    } cases[] = {
+        {"not asked for", annaBergerPassed(), EvaluateOptions{}, ""},
+        {"a gain", annaBergerPassed(), EvaluateOptions{.best = true},
+         "  Beste Wertung: +5 Punkte (GK-Block 255, Gesamt 645, Note 2.00)\n"},
+        {"already best", best, EvaluateOptions{.best = true},
+         "  Beste Wertung: Die eingebrachten Halbjahre sind bereits die beste Wahl.\n"},
+        {"not possible", inTheMiddleOfTheCourse(annaBergerPassed()), EvaluateOptions{.best = true},
+         "  Beste Wertung: nicht möglich (Nur 6 Kurse (davon max. 2 LKs) dürfen unter 5 Punkte sein!)\n"},
+        {"forecast", inTheMiddleOfTheCourse(annaBergerPassed()), EvaluateOptions{.best = true, .assumedPoints = 10},
+         "  Beste Wertung (Prognose mit 10 Punkten): +6 Punkte (GK-Block 243, Gesamt 621, Note 2.20)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string summary =
+            evaluationSummary(evaluateGradeFileBytes("anna.zsn", storeGradeFile(c.sheet), c.request));
+        const std::size_t at = summary.find("  Beste Wertung");
+        EXPECT_EQ(at == std::string::npos ? "" : summary.substr(at), c.line);
     }
 }
 

@@ -2,69 +2,12 @@
 #include "core/KurswahlUebernehmen.h"
 #include "core/PflichtHalbjahre.h"
 #include "core/SubjectCatalogue.h"
+#include "tests/support/RandomChoices.h"
 
 #include <gtest/gtest.h>
-#include <random>
 
 namespace
 {
-
-class RandomChoices
-{
-public:
-    explicit RandomChoices(unsigned seed) : m_random(seed) {}
-
-    // A choice as the dialog lets a user make it: every code picked from the list offered at
-    // that moment, the exam subjects pairwise different.
-    Kurswahl next()
-    {
-        Kurswahl w;
-        w.physik = coin();
-        const int denomination = pick(3);
-        w.religion = denomination == 1;
-        w.ethik = denomination == 2;
-        w.franzBelegt = coin();
-        w.franzFreiwillig = w.franzBelegt && coin();
-        w.artPf5 = static_cast<ArtPf5>(1 + pick(3));
-        w.lk1 = pickFrom(offeredSubjects(w).lk1);
-        w.lk2 = pickFrom(offeredSubjects(w).lk2);
-        w.pf3 = pickFrom(offeredSubjects(w).pf3);
-        w.pf4 = pickFrom(without(offeredSubjects(w).pf4, {w.pf3}));
-        w.pf5 = pickFrom(without(offeredSubjects(w).pf5, {w.pf3, w.pf4}));
-        return w;
-    }
-
-    // Entries a user may have made: points in offered cells (Attest for sport), and ticks on
-    // cells that are neither mandatory nor in an exam row.
-    void fillIn(CNotenblatt& sheet)
-    {
-        for (int r = 0; r < CNotenblatt::kRows; ++r) {
-            CFach& row = sheet.row(r);
-            for (CHalbjahr& cell : row.cells()) {
-                const bool sport = row.code() == "Sport";
-                cell.writePoints(static_cast<int>(pick(sport ? 18 : 17)) - 1);
-                if (r >= 4 && cell.mandatory() == 0 && row.examForm() == "false")
-                    cell.setCounted(coin() ? 1 : 0);
-            }
-        }
-    }
-
-private:
-    bool coin() { return pick(2) == 1; }
-    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
-    std::string pickFrom(const std::vector<std::string>& entries)
-    {
-        return entries[static_cast<std::size_t>(pick(static_cast<int>(entries.size())))];
-    }
-    static std::vector<std::string> without(std::vector<std::string> entries, const std::vector<std::string>& taken)
-    {
-        for (const std::string& code : taken)
-            std::erase(entries, code);
-        return entries;
-    }
-
-    std::mt19937 m_random;
-};
 
 void expectLayout(const Kurswahl& w, const CNotenblatt& sheet)
 {

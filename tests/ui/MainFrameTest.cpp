@@ -73,7 +73,7 @@ void MainFrameTest::menuHoldsEveryEntryInOrder()
                           "Leistungsnachweise", "Abiturprüfung", "Berechnen der Gesamtqualifikation"}));
     QCOMPARE(menuTexts(QStringLiteral("Extras")),
              (QStringList{"&Zurücksetzen\tAlt+Z", "Auf &5 Punkte setzen\tAlt+5", "Vereinfachte &Noteneingabe\tAlt+N",
-                          "&Was fehlt noch?..."}));
+                          "&Was fehlt noch?...", "&Beste Wertung..."}));
 }
 
 void MainFrameTest::promptsGoToStatusBarAndToolTip_data()
