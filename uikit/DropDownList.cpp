@@ -53,6 +53,22 @@ QString DropDownList::selectedText() const
     return currentIndex() < 0 ? QString() : currentText();
 }
 
+void DropDownList::setEntryGreyed(int index, const QString& reason)
+{
+    if (reason.isEmpty()) {
+        setItemData(index, QVariant(), Qt::ForegroundRole);
+        setItemData(index, QVariant(), Qt::ToolTipRole);
+        return;
+    }
+    setItemData(index, QBrush(palette().color(QPalette::Disabled, QPalette::Text)), Qt::ForegroundRole);
+    setItemData(index, reason, Qt::ToolTipRole);
+}
+
+bool DropDownList::isEntryGreyed(int index) const
+{
+    return itemData(index, Qt::ForegroundRole).isValid();
+}
+
 void DropDownList::setFrameColour(const QColor& colour)
 {
     m_frameColour = colour;
