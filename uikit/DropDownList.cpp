@@ -1,5 +1,7 @@
 #include "uikit/DropDownList.h"
 
+#include "uikit/GreyedLook.h"
+
 #include <QPainter>
 
 DropDownList::DropDownList(bool sorted, QWidget* parent) : QComboBox(parent), m_sorted(sorted) {}
@@ -60,7 +62,7 @@ void DropDownList::setEntryGreyed(int index, const QString& reason)
         setItemData(index, QVariant(), Qt::ToolTipRole);
         return;
     }
-    setItemData(index, QBrush(palette().color(QPalette::Disabled, QPalette::Text)), Qt::ForegroundRole);
+    setItemData(index, QBrush(greyedText(palette())), Qt::ForegroundRole);
     setItemData(index, reason, Qt::ToolTipRole);
 }
 

@@ -24,7 +24,7 @@ public:
     bool selectEntryStartingWith(const QString& text);
     // The chosen entry's text, or an empty text when nothing is chosen.
     QString selectedText() const;
-    // Shows an entry in the grey of a disabled text with the reason as its tooltip; it stays
+    // Shows an entry in the greyed text (GreyedLook) with the reason as its tooltip; it stays
     // selectable. An empty reason shows it as usual again.
     void setEntryGreyed(int index, const QString& reason);
     bool isEntryGreyed(int index) const;

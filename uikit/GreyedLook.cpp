@@ -1,5 +1,6 @@
 #include "uikit/GreyedLook.h"
 
+#include <QPalette>
 #include <QWidget>
 
 namespace
@@ -11,14 +12,21 @@ constexpr QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::Bu
 
 } // namespace
 
+QColor greyedText(const QPalette& palette)
+{
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    return QColor((text.red() + base.red()) / 2, (text.green() + base.green()) / 2, (text.blue() + base.blue()) / 2);
+}
+
 void showGreyed(QWidget* control, const QString& reason)
 {
     control->setToolTip(reason);
     // A palette that sets only these roles, or none, so the rest stays inherited.
     QPalette palette;
     if (!reason.isEmpty()) {
+        const QColor grey = greyedText(control->palette());
         for (QPalette::ColorRole role : kTextRoles) {
-            const QColor grey = control->palette().color(QPalette::Disabled, role);
             palette.setColor(QPalette::Active, role, grey);
             palette.setColor(QPalette::Inactive, role, grey);
         }
@@ -29,6 +37,5 @@ void showGreyed(QWidget* control, const QString& reason)
 bool looksGreyed(const QWidget* control)
 {
     const QPalette& palette = control->palette();
-    return control->isEnabled() && palette.color(QPalette::Active, QPalette::WindowText) ==
-                                       palette.color(QPalette::Disabled, QPalette::WindowText);
+    return palette.color(QPalette::Active, QPalette::WindowText) == greyedText(palette);
 }

@@ -904,10 +904,11 @@ void PruefungsfachwaehlenTest::greyedEntriesCarryTheRefusingRule()
     open(wahl, false);
     QCOMPARE(greyedEntries(list(id)), greyed);
 
-    // The open list shows them grey, in the colour of a disabled text.
+    // The open list shows them grey, yet darker than a disabled entry would be.
     openList(list(id));
     const QAbstractItemModel* model = list(id)->view()->model();
-    const QColor grey = list(id)->palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor grey = greyedText(list(id)->palette());
+    QVERIFY(grey != list(id)->palette().color(QPalette::Disabled, QPalette::Text));
     for (int i = 0; i < model->rowCount(); ++i) {
         const QVariant colour = model->index(i, 0).data(Qt::ForegroundRole);
         QCOMPARE(colour.isValid(), greyed.contains(model->index(i, 0).data().toString()));
