@@ -7,12 +7,16 @@
 #include "ui/ServiceMessageBox.h"
 #include "uikit/DialogTemplateParser.h"
 #include "uikit/DropDownList.h"
+#include "uikit/GreyedLook.h"
 #include "uikit/MessageBoxService.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+
+#include <algorithm>
+#include <utility>
 
 using namespace selection;
 
@@ -27,6 +31,25 @@ void untick(QAbstractButton* button)
     button->setChecked(false);
     if (group != nullptr)
         group->setExclusive(true);
+}
+
+// The refusal a control is greyed with; none where a valid combination follows its choice or the
+// control cannot be chosen.
+QString refusalOf(const std::optional<CompletionOutlook>& outlook)
+{
+    if (!outlook || outlook->possible())
+        return {};
+    return QString::fromStdString(outlook->refusal);
+}
+
+void showEntryOutlooks(DropDownList* list, const std::vector<EntryOutlook>& outlooks)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        const std::string code = list->itemText(i).toStdString();
+        const auto found = std::find_if(outlooks.begin(), outlooks.end(),
+                                        [&code](const EntryOutlook& entry) { return entry.code == code; });
+        list->setEntryGreyed(i, found == outlooks.end() ? QString() : refusalOf(found->outlook));
+    }
 }
 
 } // namespace
@@ -161,6 +184,7 @@ void Pruefungsfachwaehlen::runOpeningSteps()
 
     m_refreshTimer.start();
     writeControls();
+    showGuidance();
 }
 
 void Pruefungsfachwaehlen::refresh()
@@ -171,6 +195,7 @@ void Pruefungsfachwaehlen::refresh()
         return;
     control<QLabel>(kCountLabel)->setText(QString::number(m_pflicht.pflichtAnzahl));
     writeControls();
+    showGuidance();
     update(countFrame());
     m_refreshPending = false;
 }
@@ -232,7 +257,7 @@ void Pruefungsfachwaehlen::onLk1Chosen()
     focusThroughExamLists();
     if (const auto offered = followLk1(m_wahl, m_followed))
         m_exchange.showOffer(*offered);
-    m_refreshPending = true;
+    choiceChanged();
     restartRefresh();
 }
 
@@ -242,7 +267,7 @@ void Pruefungsfachwaehlen::onLk2Chosen()
     if (const auto offered = followLk2(m_wahl, m_followed))
         m_exchange.showOffer(*offered);
     m_exchange.list(kPf5List)->setFocus();
-    m_refreshPending = true;
+    choiceChanged();
     restartRefresh();
 }
 
@@ -251,7 +276,7 @@ void Pruefungsfachwaehlen::onExamSubjectChosen(ExamList list)
     readControls();
     keepExamSubjectOnce(m_wahl, list);
     writeControls();
-    m_refreshPending = true;
+    choiceChanged();
     restartRefresh();
 }
 
@@ -260,13 +285,13 @@ void Pruefungsfachwaehlen::onArtPf5(ArtPf5 kind)
     m_exchange.showOffer(setArtPf5(m_wahl, kind));
     if (kind != ArtPf5::BLL)
         m_exchange.list(kPf5List)->setFocus();
-    m_refreshPending = true;
+    choiceChanged();
 }
 
 void Pruefungsfachwaehlen::onPhysik(bool physik)
 {
     m_exchange.showOffer(setPhysik(m_wahl, physik));
-    m_refreshPending = true;
+    choiceChanged();
 }
 
 void Pruefungsfachwaehlen::onReligion()
@@ -294,7 +319,7 @@ void Pruefungsfachwaehlen::showFurtherCourses(const OfferedSubjects& offered)
     m_exchange.showOffer(offered);
     focusThroughExamLists();
     writeControls();
-    m_refreshPending = true;
+    choiceChanged();
 }
 
 void Pruefungsfachwaehlen::onFranzFreiwillig()
@@ -302,7 +327,46 @@ void Pruefungsfachwaehlen::onFranzFreiwillig()
     readControls();
     focusThroughExamLists();
     writeControls();
+    choiceChanged();
+}
+
+void Pruefungsfachwaehlen::choiceChanged()
+{
     m_refreshPending = true;
+    showGuidance();
+}
+
+void Pruefungsfachwaehlen::showGuidance()
+{
+    if (m_guidedWahl != m_wahl) {
+        m_guidance = guideKurswahl(m_wahl);
+        m_guidedWahl = m_wahl;
+    }
+    // The lists change their entries with the offer, so every entry is shown anew each time.
+    const std::pair<int, const std::vector<EntryOutlook>*> lists[] = {{kLk1List, &m_guidance.lk1},
+                                                                      {kLk2List, &m_guidance.lk2},
+                                                                      {kPf3List, &m_guidance.pf3},
+                                                                      {kPf4List, &m_guidance.pf4},
+                                                                      {kPf5List, &m_guidance.pf5}};
+    for (const auto& [id, outlooks] : lists)
+        showEntryOutlooks(m_exchange.list(id), *outlooks);
+    const std::pair<int, std::optional<CompletionOutlook>> buttons[] = {{kReligion, m_guidance.religion},
+                                                                        {kEthik, m_guidance.ethik},
+                                                                        {kFranzBelegt, m_guidance.franzBelegt},
+                                                                        {kFranzFreiwillig, m_guidance.franzFreiwillig},
+                                                                        {kPhysik, m_guidance.physik},
+                                                                        {kBiologie, m_guidance.biologie},
+                                                                        {kMuendlich, m_guidance.muendlich},
+                                                                        {kPraesentation, m_guidance.praesentation},
+                                                                        {kBesondereLernleistung, m_guidance.bll}};
+    for (const auto& [id, outlook] : buttons)
+        showGreyed(control(id), refusalOf(outlook));
+
+    // The refusal runs on in the line and wraps where the label ends.
+    QString text = QString::fromStdString(outlookLine(m_guidance.choice)).replace(u'\n', u' ');
+    if (const std::string open = stillToChooseLine(m_guidance); !open.empty())
+        text += u'\n' + QString::fromStdString(open);
+    control<QLabel>(kGuidanceLabel)->setText(text);
 }
 
 void Pruefungsfachwaehlen::onInfo()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Kurswahl.h"
+#include "core/KurswahlGuidance.h"
 #include "core/KurswahlLists.h"
 #include "core/MandatoryBoxLayout.h"
 #include "core/PflichtHalbjahre.h"
@@ -10,6 +11,7 @@
 
 #include <QTimer>
 
+#include <optional>
 #include <string>
 
 class DropDownList;
@@ -18,7 +20,11 @@ class DropDownList;
 // keeps its choice between openings; every opening starts from the template's controls and
 // shows the choice in them. While it is open it keeps the exam lists consistent with the
 // choice, recounts the forced basic-course semesters every 750 ms and draws them as numbered
-// boxes. OK accepts only a choice that the course-selection rules let pass.
+// boxes. It shows what the choice still allows: list entries, boxes and buttons after which no
+// valid combination remains are greyed, with the rule that refuses them all as tooltip, yet stay
+// usable; a line under the buttons counts the valid combinations left and names the fields still
+// to choose. OK alone validates, and accepts only a choice that the course-selection rules let
+// pass.
 class Pruefungsfachwaehlen : public TemplateDialog
 {
     Q_OBJECT
@@ -72,6 +78,8 @@ private:
     void readControls();
     void writeControls();
     void showFurtherCourses(const OfferedSubjects& offered);
+    void choiceChanged();
+    void showGuidance();
     void focusThroughExamLists();
     void restartRefresh();
     QRect countFrame() const;
@@ -85,6 +93,9 @@ private:
     bool m_refreshPending = false;
     bool m_opensOnSheet = false;
     PflichtHalbjahre m_pflicht;
+    // The guidance is worked out again only when the choice differs from the one it was for.
+    std::optional<Kurswahl> m_guidedWahl;
+    KurswahlGuidance m_guidance;
     BoxGeometry m_geometry;
     // The list whose popup is open; a choice made in a closed list is handled at once.
     DropDownList* m_openList = nullptr;

@@ -35,5 +35,6 @@ inline constexpr int kTwProjekt = 1104;
 inline constexpr int kInfoButton = 1095;
 inline constexpr int kCountFrame = 1096;
 inline constexpr int kCountLabel = 1097;
+inline constexpr int kGuidanceLabel = 1105;
 
 } // namespace selection

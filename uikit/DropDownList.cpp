@@ -1,5 +1,7 @@
 #include "uikit/DropDownList.h"
 
+#include "uikit/GreyedLook.h"
+
 #include <QPainter>
 
 DropDownList::DropDownList(bool sorted, QWidget* parent) : QComboBox(parent), m_sorted(sorted) {}
@@ -51,6 +53,22 @@ bool DropDownList::selectEntryStartingWith(const QString& text)
 QString DropDownList::selectedText() const
 {
     return currentIndex() < 0 ? QString() : currentText();
+}
+
+void DropDownList::setEntryGreyed(int index, const QString& reason)
+{
+    if (reason.isEmpty()) {
+        setItemData(index, QVariant(), Qt::ForegroundRole);
+        setItemData(index, QVariant(), Qt::ToolTipRole);
+        return;
+    }
+    setItemData(index, QBrush(greyedText(palette())), Qt::ForegroundRole);
+    setItemData(index, reason, Qt::ToolTipRole);
+}
+
+bool DropDownList::isEntryGreyed(int index) const
+{
+    return itemData(index, Qt::ForegroundRole).isValid();
 }
 
 void DropDownList::setFrameColour(const QColor& colour)

@@ -24,6 +24,10 @@ public:
     bool selectEntryStartingWith(const QString& text);
     // The chosen entry's text, or an empty text when nothing is chosen.
     QString selectedText() const;
+    // Shows an entry in the greyed text (GreyedLook) with the reason as its tooltip; it stays
+    // selectable. An empty reason shows it as usual again.
+    void setEntryGreyed(int index, const QString& reason);
+    bool isEntryGreyed(int index) const;
 
     QColor frameColour() const { return m_frameColour; }
     // An invalid colour draws no frame. The frame is repainted even when the colour stays.

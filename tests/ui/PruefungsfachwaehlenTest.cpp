@@ -9,6 +9,7 @@
 #include "uikit/DialogBuilder.h"
 #include "uikit/DialogTemplateParser.h"
 #include "uikit/DropDownList.h"
+#include "uikit/GreyedLook.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -17,14 +18,19 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace selection;
+
+using EntryTips = QMap<QString, QString>;
 
 Q_DECLARE_METATYPE(Kurswahl)
 
@@ -66,6 +72,11 @@ private slots:
     void infoReportsAMissingSheetAndStaysOpen();
     void infoOpensTheSheetWhenPresent();
     void reopeningStartsFromTheTemplate();
+    void greyedEntriesCarryTheRefusingRule_data();
+    void greyedEntriesCarryTheRefusingRule();
+    void greyedEntryStaysSelectableAndOkStillRefuses();
+    void greyedButtonsCarryTheRefusingRuleAndStayUsable();
+    void lineCountsTheCombinationsAfterEveryStep();
 
 private:
     void open(const Kurswahl& wahl, bool onSheet = true);
@@ -114,6 +125,30 @@ QStringList with(QStringList entries, const QStringList& more)
 bool isColour(const QImage& image, int x, int y, const QColor& colour)
 {
     return image.pixelColor(x, y) == colour;
+}
+
+const QString kTwoAreas =
+    QStringLiteral("In den drei schriftlichen Prüfungsfächern müssen zwei Aufgabenfelder belegt werden!");
+const QString kGermanNotBll =
+    QStringLiteral("Das Püfungsfache Deutsch kann nicht durch eine besondere Lernleistung ersetzt werden!");
+
+QString tooManySemesters(int count)
+{
+    return QStringLiteral("Diese Kurskombination ist nicht möglich!\nSie sorgt dafür, dass %1 "
+                          "Pflicht-Grundkurs-Halbjahre eingebracht werden müssten, es dürfen jedoch maximal 24 "
+                          "Grundkurs-Halbjahre eingebracht werden.")
+        .arg(count);
+}
+
+// The entries of a list that are greyed, each with its tooltip.
+EntryTips greyedEntries(const DropDownList* list)
+{
+    EntryTips greyed;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->isEntryGreyed(i))
+            greyed.insert(list->itemText(i), list->itemData(i, Qt::ToolTipRole).toString());
+    }
+    return greyed;
 }
 
 } // namespace
@@ -194,6 +229,7 @@ void PruefungsfachwaehlenTest::templateHasEveryNumberedControl_data()
     QTest::addRow("count") << 1097 << QStringLiteral("QLabel") << "0" << QRect(111, 221, 10, 8) << false << false;
     QTest::addRow("physics") << 1100 << radio << "Physik" << QRect(26, 53, 36, 10) << false << false;
     QTest::addRow("biology") << 1101 << radio << "Biologie" << QRect(87, 53, 40, 10) << false << false;
+    QTest::addRow("guidance") << 1105 << QStringLiteral("QLabel") << "" << QRect(7, 300, 297, 28) << false << false;
 }
 
 void PruefungsfachwaehlenTest::templateHasEveryNumberedControl()
@@ -205,7 +241,7 @@ void PruefungsfachwaehlenTest::templateHasEveryNumberedControl()
     QFETCH(bool, hidden);
     QFETCH(bool, disabled);
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Prüfungsfach wählen"));
-    QCOMPARE(m_dialog->size(), inDialogUnits(QRect(0, 0, 311, 303)).size());
+    QCOMPARE(m_dialog->size(), inDialogUnits(QRect(0, 0, 311, 332)).size());
 
     QWidget* widget = m_dialog->control(id);
     QVERIFY(widget != nullptr);
@@ -819,6 +855,173 @@ void PruefungsfachwaehlenTest::reopeningStartsFromTheTemplate()
     QVERIFY(control<QRadioButton>(kMuendlich)->isChecked());
     for (int id : kExamLists)
         QCOMPARE(examEntries(id), (QStringList{"Eng", "Ge", "Mat", "Phy", "PoWi", "Reli"}));
+}
+
+void PruefungsfachwaehlenTest::greyedEntriesCarryTheRefusingRule_data()
+{
+    QTest::addColumn<Kurswahl>("wahl");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<EntryTips>("greyed");
+    Kurswahl w;
+    w.lk1 = "Mat";
+    w.lk2 = "PI";
+    QTest::addRow("physics beside the mathematics LK") << w << kPf3List << EntryTips{{"Phy", kTwoAreas}};
+    QTest::addRow("the fourth exam may be physics") << w << kPf4List << EntryTips();
+    w = Kurswahl{};
+    w.lk1 = "Eng";
+    w.pf3 = "Ge";
+    w.pf4 = "PoWi";
+    const QString german = QStringLiteral("In den 5 Prüfungsfüchern muss Deutsch belegt werden!");
+    QTest::addRow("German missing") << w << kPf5List << EntryTips{{"Mat", german}, {"Phy", german}};
+    // French taken beside religion: each subject names the fewest forced semesters it leads to.
+    w = exampleWahl();
+    w.pf3 = "Eng";
+    w.pf4 = "Franz";
+    w.pf5.clear();
+    w.franzBelegt = true;
+    const QString noSecondArea =
+        QStringLiteral("In den 5 Prüfungsfüchern muss ein Kurs des zweiten Aufgabenfeldes belegt werden!");
+    QTest::addRow("French and religion") << w << kPf5List
+                                         << EntryTips{{"Eng", tooManySemesters(25)}, {"Franz", tooManySemesters(25)},
+                                                      {"Ge", tooManySemesters(25)},  {"Mat", noSecondArea},
+                                                      {"Phy", noSecondArea},         {"PoWi", tooManySemesters(26)},
+                                                      {"Reli", tooManySemesters(27)}};
+    w = Kurswahl{};
+    w.lk1 = "Phy";
+    w.physik = false;
+    QTest::addRow("physics LK with biology")
+        << w << kLk1List
+        << EntryTips{
+               {"Phy",
+                QStringLiteral("Physik kann nur 1. LK sein, wenn bei \"Physik oder Biologie?\" Physik gewählt ist!")}};
+}
+
+void PruefungsfachwaehlenTest::greyedEntriesCarryTheRefusingRule()
+{
+    QFETCH(Kurswahl, wahl);
+    QFETCH(int, id);
+    QFETCH(EntryTips, greyed);
+    open(wahl, false);
+    QCOMPARE(greyedEntries(list(id)), greyed);
+
+    // The open list shows them grey, yet darker than a disabled entry would be.
+    openList(list(id));
+    const QAbstractItemModel* model = list(id)->view()->model();
+    const QColor grey = greyedText(list(id)->palette());
+    QVERIFY(grey != list(id)->palette().color(QPalette::Disabled, QPalette::Text));
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QVariant colour = model->index(i, 0).data(Qt::ForegroundRole);
+        QCOMPARE(colour.isValid(), greyed.contains(model->index(i, 0).data().toString()));
+        if (colour.isValid())
+            QCOMPARE(colour.value<QBrush>().color(), grey);
+    }
+    closeList(list(id));
+}
+
+void PruefungsfachwaehlenTest::greyedEntryStaysSelectableAndOkStillRefuses()
+{
+    open(emptyWahl(), false);
+    pickEntry(list(kLk1List), QStringLiteral("Mat"));
+    pickEntry(list(kLk2List), QStringLiteral("PI"));
+    QCOMPARE(greyedEntries(list(kPf3List)), (EntryTips{{"Phy", kTwoAreas}}));
+    auto* line = control<QLabel>(kGuidanceLabel);
+    QVERIFY(line->text().startsWith(QStringLiteral("Noch 234 gültige Kombinationen\n")));
+
+    pickEntry(list(kPf3List), QStringLiteral("Phy"));
+    QCOMPARE(chosen(kPf3List), QStringLiteral("Phy"));
+    QCOMPARE(line->text(), QStringLiteral("Keine gültige Kombination mehr: ") + kTwoAreas);
+    // Another first LK would let physics be written, or take it out of the third list.
+    QCOMPARE(greyedEntries(list(kLk1List)), (EntryTips{{"Mat", kTwoAreas}}));
+
+    click(TemplateDialog::kOkButton);
+    QCOMPARE(m_boxes->count(), 1);
+    QCOMPARE(m_boxes->last().request.caption, QStringLiteral("FEHLER"));
+    QCOMPARE(m_boxes->last().request.text, kTwoAreas);
+    QVERIFY(m_dialog->isVisible());
+}
+
+void PruefungsfachwaehlenTest::greyedButtonsCarryTheRefusingRuleAndStayUsable()
+{
+    Kurswahl wahl = exampleWahl();
+    wahl.pf4 = "Reli";
+    open(wahl, false);
+    auto* french = control<QCheckBox>(kFranzBelegt);
+    QVERIFY(looksGreyed(french));
+    QCOMPARE(french->toolTip(), tooManySemesters(25));
+    auto* voluntary = control<QCheckBox>(kFranzFreiwillig);
+    QVERIFY(!voluntary->isEnabled());
+    QVERIFY(voluntary->toolTip().isEmpty());
+    for (int id : {kReligion, kPhysik, kBiologie, kMuendlich, kPraesentation, kBesondereLernleistung}) {
+        QVERIFY2(!looksGreyed(control<QWidget>(id)), qPrintable(QString::number(id)));
+        QVERIFY(control<QWidget>(id)->toolTip().isEmpty());
+    }
+    QCOMPARE(control<QLabel>(kGuidanceLabel)->text(), QStringLiteral("Noch 1 gültige Kombination\nalles gewählt"));
+
+    // Ticked all the same, French takes the line along; voluntary French would rescue it.
+    click(kFranzBelegt);
+    QVERIFY(french->isChecked());
+    QVERIFY(looksGreyed(french));
+    QCOMPARE(control<QLabel>(kGuidanceLabel)->text(),
+             QStringLiteral("Keine gültige Kombination mehr: ") + tooManySemesters(25).replace(u'\n', u' '));
+    QVERIFY(!looksGreyed(voluntary));
+    click(kFranzFreiwillig);
+    QVERIFY(!looksGreyed(french));
+    QVERIFY(french->toolTip().isEmpty());
+    m_dialog->hide();
+
+    Kurswahl german;
+    german.lk1 = "Eng";
+    german.pf3 = "Ge";
+    german.pf4 = "PoWi";
+    open(german, false);
+    auto* bll = control<QRadioButton>(kBesondereLernleistung);
+    QVERIFY(looksGreyed(bll));
+    QCOMPARE(bll->toolTip(), kGermanNotBll);
+    QVERIFY(!looksGreyed(control<QWidget>(kMuendlich)));
+    click(kBesondereLernleistung);
+    QVERIFY(bll->isChecked());
+    QCOMPARE(m_dialog->kurswahl().artPf5, ArtPf5::BLL);
+    QCOMPARE(control<QLabel>(kGuidanceLabel)->text(),
+             QStringLiteral("Keine gültige Kombination mehr: ") + kGermanNotBll);
+}
+
+void PruefungsfachwaehlenTest::lineCountsTheCombinationsAfterEveryStep()
+{
+    open(emptyWahl(), false);
+    auto* line = control<QLabel>(kGuidanceLabel);
+    QCOMPARE(line->text(), QStringLiteral("Noch 4.320 gültige Kombinationen\nnoch zu wählen: 1. LK, 2. LK, 3. PF, "
+                                          "4. PF, 5. PF, Religion/Ethik, Art der 5. Prüfung"));
+    struct Step {
+        std::function<void()> choose;
+        QString line;
+    };
+    const std::vector<Step> steps{
+        {[this] { pickEntry(list(kLk1List), QStringLiteral("Deu")); },
+         "Noch 1.776 gültige Kombinationen\nnoch zu wählen: 2. LK, 3. PF, 4. PF, 5. PF, Religion/Ethik, Art der 5. "
+         "Prüfung"},
+        {[this] { pickEntry(list(kLk2List), QStringLiteral("PI")); },
+         "Noch 444 gültige Kombinationen\nnoch zu wählen: 3. PF, 4. PF, 5. PF, Religion/Ethik, Art der 5. Prüfung"},
+        {[this] { pickEntry(list(kPf3List), QStringLiteral("Mat")); },
+         "Noch 104 gültige Kombinationen\nnoch zu wählen: 4. PF, 5. PF, Religion/Ethik, Art der 5. Prüfung"},
+        {[this] { pickEntry(list(kPf4List), QStringLiteral("Ge")); },
+         "Noch 24 gültige Kombinationen\nnoch zu wählen: 5. PF, Religion/Ethik, Art der 5. Prüfung"},
+        {[this] { pickEntry(list(kPf5List), QStringLiteral("Eng")); },
+         "Noch 6 gültige Kombinationen\nnoch zu wählen: Religion/Ethik, Art der 5. Prüfung"},
+        {[this] { click(kReligion); }, "Noch 3 gültige Kombinationen\nnoch zu wählen: Art der 5. Prüfung"},
+        {[this] { click(kMuendlich); }, "Noch 1 gültige Kombination\nalles gewählt"},
+    };
+    for (const Step& step : steps) {
+        step.choose();
+        QCOMPARE(line->text(), step.line);
+        // The tick of timer 8001 keeps it and counts the semesters as before.
+        m_dialog->refresh();
+        QCOMPARE(line->text(), step.line);
+    }
+    QCOMPARE(control<QLabel>(kCountLabel)->text(), QStringLiteral("21"));
+    QCOMPARE(m_dialog->kurswahl(), exampleWahl());
+    click(TemplateDialog::kOkButton);
+    QCOMPARE(m_boxes->count(), 0);
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(PruefungsfachwaehlenTest)
