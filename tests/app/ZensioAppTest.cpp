@@ -2,16 +2,16 @@
 #include "services/Settings.h"
 #include "tests/support/SheetFixtures.h"
 #include "tests/ui/support/GuiTestBase.h"
+#include "tests/ui/support/ModalDialogDriver.h"
 #include "ui/Commands.h"
 #include "ui/FormControls.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 // The application's start-up of the window, the about box and the services behind the manual
 // command and the logo button.
@@ -78,18 +78,18 @@ void ZensioAppTest::aboutBoxShowsItsTexts()
 {
     QStringList texts;
     QString caption;
-    QTimer::singleShot(0, this, [&] {
-        QWidget* about = QApplication::activeModalWidget();
-        QVERIFY(about != nullptr);
-        caption = about->windowTitle();
-        for (QLabel* label : about->findChildren<QLabel*>())
+    ModalDialogDriver driver([&](QDialog& about) {
+        caption = about.windowTitle();
+        for (QLabel* label : about.findChildren<QLabel*>())
             texts.append(label->text());
-        auto* ok = about->findChild<QPushButton*>(QStringLiteral("control1"));
+        auto* ok = about.findChild<QPushButton*>(QStringLiteral("control1"));
         QVERIFY(ok != nullptr);
         QVERIFY(ok->isDefault());
         ok->click();
     });
     QVERIFY(triggerCommand(command::kAppAbout));
+    QVERIFY(driver.acted());
+    QVERIFY2(driver.closedByAction(), "OK left the about box open");
     QCOMPARE(caption, QStringLiteral("Info über Zensio"));
     QVERIFY(texts.contains(QStringLiteral("Zensio, Version 4.5 (Abitur ab 2026)")));
     QVERIFY(texts.contains(QStringLiteral("Stand: 22.06.2025")));

@@ -7,6 +7,7 @@
 #include "tests/support/SheetFixtures.h"
 #include "tests/ui/support/DropDownDriver.h"
 #include "tests/ui/support/GuiTestBase.h"
+#include "tests/ui/support/ModalDialogDriver.h"
 #include "ui/Commands.h"
 #include "ui/CourseSelectionCommand.h"
 #include "ui/FormControls.h"
@@ -15,14 +16,12 @@
 #include "uikit/DropDownList.h"
 #include "uikit/ListBox.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -64,25 +63,16 @@ QString label(const CZensioView* view, int id)
 
 bool CourseSelectionTest::runCommand(const DialogSteps& steps)
 {
-    bool opened = false;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* dialog = qobject_cast<Pruefungsfachwaehlen*>(QApplication::activeModalWidget());
-        if (dialog == nullptr)
-            return;
-        poll.stop();
-        opened = true;
-        steps(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
+    ModalDialogDriver driver([&steps](QDialog& dialog) {
+        auto* selection = qobject_cast<Pruefungsfachwaehlen*>(&dialog);
+        QVERIFY(selection != nullptr);
+        steps(*selection);
     });
-    poll.start();
     auto* button = control<QPushButton>(form::kCourseSelectionButton);
     if (button == nullptr || !button->isEnabled())
         return false;
     QTest::mouseClick(button, Qt::LeftButton);
-    return opened;
+    return driver.acted();
 }
 
 void CourseSelectionTest::click(Pruefungsfachwaehlen& dialog, int id)

@@ -1,4 +1,5 @@
 #include "ui/FormControls.h"
+#include "ui/SelectionControls.h"
 #include "uikit/DialogBuilder.h"
 #include "uikit/DialogTemplateParser.h"
 #include "uikit/DialogUnits.h"
@@ -6,7 +7,9 @@
 #include "uikit/ListBox.h"
 #include "uikit/TemplateDialog.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,7 +17,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QtMath>
 
 // The dialog templates as data and the builder that turns them into widgets.
 class DialogTemplateTest : public QObject
@@ -36,6 +43,8 @@ private slots:
     void gradeFormPlacesTheGridByItsRowsAndColumns();
     void gradeFormListsOfferTheSeventeenPoints();
     void gradeFormSpecialControls();
+    void everyTemplateTextFitsItsControl_data();
+    void everyTemplateTextFitsItsControl();
 };
 
 namespace
@@ -65,6 +74,122 @@ DialogTemplate sample()
         qFatal("sample: %s", qPrintable(result.error));
     return result.dialog;
 }
+
+// A description of what of a control's text does not show, or nothing when all of it shows.
+// Each kind is measured where it draws its text.
+class TextRoom
+{
+public:
+    explicit TextRoom(const QWidget& widget) : m_widget(widget) {}
+
+    QString overflow() const
+    {
+        if (const auto* label = qobject_cast<const QLabel*>(&m_widget))
+            return ofLabel(*label);
+        if (const auto* button = qobject_cast<const QPushButton*>(&m_widget))
+            return ofPushButton(*button);
+        if (const auto* box = qobject_cast<const QCheckBox*>(&m_widget))
+            return ofBox(*box, QStyle::SE_CheckBoxContents);
+        if (const auto* box = qobject_cast<const QRadioButton*>(&m_widget))
+            return ofBox(*box, QStyle::SE_RadioButtonContents);
+        if (const auto* group = qobject_cast<const QGroupBox*>(&m_widget))
+            return ofGroupBox(*group);
+        return {};
+    }
+
+private:
+    // The lines as the label breaks and aligns them inside its frame. A line's box reaches a
+    // fraction of a pixel below the font's whole-pixel height; that fraction holds no ink, so a
+    // label one line high, as the templates make them, shows its line whole.
+    QString ofLabel(const QLabel& label) const
+    {
+        if (label.text().isEmpty())
+            return {};
+        const QRect inside = label.contentsRect();
+        const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRectF lines = QFontMetricsF(label.font()).boundingRect(QRectF(inside), flags, label.text());
+        const QRect shown(lines.topLeft().toPoint(), QSize(qCeil(lines.width()), qFloor(lines.height())));
+        return inside.contains(shown) ? QString() : describe(label.text(), shown.size(), inside.size());
+    }
+
+    // A push button centres its text in the frame and keeps the style's margin beside it. Its
+    // minimum width is a preference of the style, not room the text needs.
+    QString ofPushButton(const QPushButton& button) const
+    {
+        if (button.text().isEmpty())
+            return {};
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.text = button.text();
+        if (button.autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        const QStyle* style = button.style();
+        const QRect inside = style->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+        const QSize needed = button.fontMetrics().size(Qt::TextShowMnemonic, button.text()) +
+                             QSize(style->pixelMetric(QStyle::PM_ButtonMargin, &option, &button), 0);
+        return fits(needed, inside.size()) ? QString() : describe(button.text(), needed, inside.size());
+    }
+
+    // A check box or radio button draws its text beside the indicator.
+    QString ofBox(const QAbstractButton& box, QStyle::SubElement contents) const
+    {
+        if (box.text().isEmpty())
+            return {};
+        QStyleOptionButton option;
+        option.initFrom(&box);
+        option.text = box.text();
+        const QRect inside = box.style()->subElementRect(contents, &option, &box);
+        const QSize needed = box.fontMetrics().size(Qt::TextShowMnemonic, box.text());
+        return fits(needed, inside.size()) ? QString() : describe(box.text(), needed, inside.size());
+    }
+
+    // The title where the style puts it on the frame.
+    QString ofGroupBox(const QGroupBox& group) const
+    {
+        if (group.title().isEmpty())
+            return {};
+        QStyleOptionGroupBox option;
+        option.initFrom(&group);
+        option.text = group.title();
+        option.textAlignment = group.alignment();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect title =
+            group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+        return group.rect().contains(title) ? QString() : describe(group.title(), title.size(), group.size());
+    }
+
+    static bool fits(const QSize& needed, const QSize& room)
+    {
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    }
+
+    QString describe(const QString& text, const QSize& needed, const QSize& room) const
+    {
+        return QStringLiteral("%1 \"%2\" needs %3 x %4, has %5 x %6")
+            .arg(QString::fromLatin1(m_widget.metaObject()->className()), text)
+            .arg(needed.width())
+            .arg(needed.height())
+            .arg(room.width())
+            .arg(room.height());
+    }
+
+    const QWidget& m_widget;
+};
+
+// The controls whose texts are known to be cut, and why they stay as they are.
+struct KnownOverflow {
+    int templateId;
+    int controlId;
+    const char* why;
+};
+
+const KnownOverflow kKnownOverflows[] = {
+    {selection::kTemplateId, selection::kFranzFreiwillig,
+     "the Fusion style's box cuts off the question mark; the course selection keeps the template's place"},
+    {selection::kTemplateId, selection::kPoWiQ3, "always taken, so the course selection never shows the box"},
+    {selection::kTemplateId, selection::kPoWiQ4, "always taken, so the course selection never shows the box"},
+};
 
 } // namespace
 
@@ -352,6 +477,43 @@ void DialogTemplateTest::gradeFormSpecialControls()
         QVERIFY(controls.control<QLineEdit>(id)->isReadOnly());
     QVERIFY(!controls.control<QPlainTextEdit>(form::kRemarks)->isReadOnly());
     QVERIFY(controls.control<QCheckBox>(form::countedBoxId(3, 0)) == nullptr);
+}
+
+void DialogTemplateTest::everyTemplateTextFitsItsControl_data()
+{
+    QTest::addColumn<int>("id");
+    // Every template compiled into the program, so that a new one is checked as well.
+    for (const QString& name : QDir(QStringLiteral(":/templates")).entryList({QStringLiteral("dialog*.dlg")})) {
+        const int id = QString(name).remove(QStringLiteral("dialog")).remove(QStringLiteral(".dlg")).toInt();
+        QTest::addRow("%s", qPrintable(name)) << id;
+    }
+}
+
+void DialogTemplateTest::everyTemplateTextFitsItsControl()
+{
+    QFETCH(int, id);
+    // A dialog as the page, as for every template but the grade form: its push buttons are
+    // auto-default, which can take room from their texts.
+    QDialog page;
+    const ControlMap controls = DialogBuilder::build(DialogTemplateParser::load(id), &page);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QList<const QWidget*> known;
+    for (const KnownOverflow& exception : kKnownOverflows) {
+        if (exception.templateId != id)
+            continue;
+        const QWidget* widget = controls.control(exception.controlId);
+        QVERIFY(widget != nullptr);
+        QVERIFY2(!TextRoom(*widget).overflow().isEmpty(),
+                 qPrintable(QStringLiteral("control %1 fits now: drop its exception").arg(exception.controlId)));
+        known.append(widget);
+    }
+    QStringList overflows;
+    for (const QWidget* widget : page.findChildren<QWidget*>()) {
+        if (const QString overflow = TextRoom(*widget).overflow(); !overflow.isEmpty() && !known.contains(widget))
+            overflows.append(overflow);
+    }
+    QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(u'\n')));
 }
 
 QTEST_MAIN(DialogTemplateTest)
