@@ -430,8 +430,8 @@ KurswahlGuidance guideKurswahl(const Kurswahl& wahl)
         {{ExamList::Pf3, &offered.pf3}, {ExamList::Pf4, &offered.pf4}, {ExamList::Pf5, &offered.pf5}}};
     const std::array<std::vector<EntryOutlook>*, 3> examOutlooks{&guidance.pf3, &guidance.pf4, &guidance.pf5};
     for (std::size_t i = 0; i < examLists.size(); ++i) {
-        const auto [list, entries] = examLists[i];
-        for (const std::string& code : *entries) {
+        const ExamList list = examLists[i].first;
+        for (const std::string& code : *examLists[i].second) {
             examOutlooks[i]->push_back({code, after([&](Kurswahl& w) {
                                             examSubject(w, list) = code;
                                             keepExamSubjectOnce(w, list);
