@@ -219,7 +219,8 @@ void CMainFrame::connectDocument()
     connect(m_document, &CZensioDoc::modifiedChanged, this, &QWidget::setWindowModified);
     connect(m_document, &CZensioDoc::recentFilesChanged, this, &CMainFrame::updateRecentFileMenu);
     connect(m_document, &CZensioDoc::documentReplaced, this, &CMainFrame::fitToForm);
-    connect(m_view, &CZensioView::evaluated, m_document, [this] { m_document->setModified(true); });
+    connect(m_view, &CZensioView::evaluated, m_document, &CZensioDoc::updateModified);
+    connect(m_view, &CZensioView::edited, m_document, &CZensioDoc::updateModified);
     updateTitle();
     updateRecentFileMenu();
 }

@@ -19,6 +19,8 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace
@@ -52,7 +54,7 @@ CZensioView::CZensioView(QWidget* parent)
     : QScrollArea(parent), m_page(new QWidget),
       m_controls(DialogBuilder::build(DialogTemplateParser::load(kTemplateId), m_page)), m_results(m_controls),
       m_exchange(m_controls, m_results), m_messageList(m_controls.control<ListBox>(form::kMessageList)),
-      m_wheelBlocker(new WheelBlocker(this)), m_evaluationTimer(new QTimer(this)),
+      m_wheelBlocker(new WheelBlocker(this)), m_evaluationTimer(new QTimer(this)), m_editTimer(new QTimer(this)),
       m_examTargets(new ExamTargetsDialog(*this))
 {
     setFrameShape(QFrame::NoFrame);
@@ -77,6 +79,23 @@ void CZensioView::connectControls()
     connect(control<QPushButton>(form::kUnlockButton), &QPushButton::clicked, this, &CZensioView::askUnlockCourses);
     connect(control<QPushButton>(form::kExamTargetsButton), &QPushButton::clicked, m_examTargets,
             &ExamTargetsDialog::showForSheet);
+    connectEdits();
+}
+
+void CZensioView::connectEdits()
+{
+    m_editTimer->setSingleShot(true);
+    m_editTimer->setInterval(0);
+    connect(m_editTimer, &QTimer::timeout, this, &CZensioView::edited);
+    const auto noteEdit = [this] { m_editTimer->start(); };
+    for (auto* edit : m_page->findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textEdited, this, noteEdit);
+    for (auto* edit : m_page->findChildren<QPlainTextEdit*>())
+        connect(edit, &QPlainTextEdit::textChanged, this, noteEdit);
+    for (auto* list : m_page->findChildren<DropDownList*>())
+        connect(list, &DropDownList::activated, this, noteEdit);
+    for (auto* box : m_page->findChildren<QCheckBox*>())
+        connect(box, &QCheckBox::clicked, this, noteEdit);
 }
 
 QSize CZensioView::sizeHint() const

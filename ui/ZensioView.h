@@ -92,12 +92,15 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    // Each tick ends here; the document takes it as a change.
+    // Each tick ends here; the document compares the sheet with its saved state.
     void evaluated();
+    // The user changed an entry; between ticks, or before any tick runs, the document compares too.
+    void edited();
 
 private:
     // The form's buttons and its timer, connected by number in one place.
     void connectControls();
+    void connectEdits();
     void askReset();
     void askUnlockCourses();
     void showLogo();
@@ -114,6 +117,8 @@ private:
     ListBox* m_messageList;
     WheelBlocker* m_wheelBlocker;
     QTimer* m_evaluationTimer;
+    // Gathers the edits of one event-loop pass into one edited signal, sent once the form is consistent.
+    QTimer* m_editTimer;
     std::unique_ptr<ExamAdmission> m_admission;
     std::unique_ptr<CourseSelectionCommand> m_courseSelection;
     ExamTargetsDialog* m_examTargets;
