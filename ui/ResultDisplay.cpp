@@ -5,6 +5,7 @@
 #include "ui/FormControls.h"
 #include "uikit/ControlMap.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -113,9 +114,8 @@ void ResultDisplay::applyColour(int id, QWidget* widget, QPalette::ColorRole rol
     if (known != m_red.constEnd() && known.value() == red)
         return;
     m_red.insert(id, red);
-    // A palette that sets only this role, or none, so the rest stays inherited.
-    QPalette palette;
-    if (red)
-        palette.setColor(role, kRed);
+    // Only this role changes, so that a read-only field keeps its background.
+    QPalette palette = widget->palette();
+    palette.setColor(role, red ? kRed : QApplication::palette(widget).color(role));
     widget->setPalette(palette);
 }

@@ -45,6 +45,17 @@ Qt::Alignment labelAlignment(ControlKind kind)
     }
 }
 
+// A read-only field looks it, on the window's colour as the platform draws such fields, and Tab
+// passes it by; a click still selects its text for copying.
+void showAsReadOnly(QLineEdit* edit)
+{
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    edit->setPalette(palette);
+}
+
 } // namespace
 
 QFont DialogBuilder::templateFont(const DialogTemplate& dialog)
@@ -132,7 +143,8 @@ QWidget* DialogBuilder::createEdit(const ControlSpec& item)
         return edit;
     }
     auto* edit = new QLineEdit(item.text, m_page);
-    edit->setReadOnly(item.has(ReadOnly));
+    if (item.has(ReadOnly))
+        showAsReadOnly(edit);
     if (item.has(Password))
         edit->setEchoMode(QLineEdit::Password);
     if (item.has(Center))
