@@ -37,6 +37,7 @@ std::optional<ResultField> colouredField(int id)
 }
 
 const QColor kRed(255, 0, 0);
+constexpr qreal kVerdictScale = 1.5;
 
 } // namespace
 
@@ -63,6 +64,14 @@ void ResultDisplay::setVerdict(const QString& text)
 {
     m_verdict->setText(text);
     applyColour(form::kResultText, m_verdict, QPalette::WindowText, text);
+}
+
+void ResultDisplay::emphasiseVerdict(const QFont& formFont)
+{
+    QFont font = formFont;
+    font.setBold(true);
+    font.setPointSizeF(formFont.pointSizeF() * kVerdictScale);
+    m_verdict->setFont(font);
 }
 
 void ResultDisplay::showBlocks(const ReportFigures& figures)

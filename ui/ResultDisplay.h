@@ -7,6 +7,7 @@
 #include <QString>
 
 class ControlMap;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -21,6 +22,8 @@ public:
     void setField(int id, const QString& text);
     void setNumber(int id, int value);
     void setVerdict(const QString& text);
+    // The verdict stands out: bold and half again as large as the form's font, in its colours.
+    void emphasiseVerdict(const QFont& formFont);
 
     // The weighted exams, the exam block, the LK block and the GK sum: 1002 to 1015.
     void showBlocks(const ReportFigures& figures);

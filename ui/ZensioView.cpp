@@ -59,6 +59,7 @@ CZensioView::CZensioView(QWidget* parent)
 {
     setFrameShape(QFrame::NoFrame);
     setWidget(m_page);
+    m_results.emphasiseVerdict(m_page->font());
     m_wheelBlocker->installOn(this);
     m_evaluationTimer->setObjectName(QStringLiteral("timer%1").arg(kEvaluationTimerId));
     m_evaluationTimer->setInterval(kEvaluationPeriodMs);

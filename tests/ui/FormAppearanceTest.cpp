@@ -32,6 +32,7 @@ class FormAppearanceTest : public GuiTestBase
     Q_OBJECT
 private slots:
     void resultFieldsLookReadOnlyAndTabPassesThem();
+    void verdictIsBoldLargeAndKeepsItsColours();
 
 private:
     // Tabs once around the form from the name field; the controls in the order they took the focus.
@@ -79,6 +80,27 @@ void FormAppearanceTest::resultFieldsLookReadOnlyAndTabPassesThem()
     // The name is editable and keeps the usual white field.
     auto* name = control<QLineEdit>(form::kStudentName);
     QVERIFY(name->palette().color(QPalette::Base) != name->palette().color(QPalette::Window));
+}
+
+void FormAppearanceTest::verdictIsBoldLargeAndKeepsItsColours()
+{
+    loadSheet(passingSheet());
+    tick();
+    auto* verdict = control<QLabel>(form::kResultText);
+    QCOMPARE(verdict->text(), QString::fromUtf8(kPassedText));
+    QVERIFY(verdict->font().bold());
+    QVERIFY(verdict->font().pointSizeF() >= 1.4 * view()->widget()->font().pointSizeF());
+    QVERIFY(verdict->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
+    // The longer verdict fits whole.
+    const QRect needed = verdict->fontMetrics().boundingRect(QString::fromUtf8(kFailedText));
+    QVERIFY(needed.width() <= verdict->width());
+    QVERIFY(verdict->fontMetrics().height() <= verdict->height());
+
+    setCounted(passing::kReli, 1, false);
+    tick();
+    QCOMPARE(verdict->text(), QString::fromUtf8(kFailedText));
+    QCOMPARE(verdict->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(verdict->font().bold());
 }
 
 QTEST_MAIN(FormAppearanceTest)
