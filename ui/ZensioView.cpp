@@ -137,6 +137,11 @@ void CZensioView::reset()
     m_results.clear();
     m_courseSelection->renewDialog();
     m_messageList->clear();
+    // The frames belong to the previous student's evaluation.
+    for (int r = 0; r < kGridRows; ++r) {
+        for (int q = 0; q < 4; ++q)
+            m_exchange.pointsList(r, q)->setFrameColour(QColor());
+    }
     setAttestItems(AttestChange::Remove);
     applyGridControlStates(GridMode::Reset);
     exchange(Direction::ToControls);

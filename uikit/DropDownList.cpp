@@ -77,7 +77,21 @@ void DropDownList::paintEvent(QPaintEvent* event)
     if (!m_frameColour.isValid())
         return;
     QPainter painter(this);
-    painter.setPen(m_frameColour);
     painter.setBrush(Qt::NoBrush);
+    if (m_frameColour == QColor(Qt::black)) {
+        painter.setPen(m_frameColour);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        return;
+    }
+    // A warning colour is a band wide enough to see, and its dark edge lets a light colour
+    // such as yellow read on a light background too.
+    painter.setPen(frameEdgeColour(m_frameColour));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(m_frameColour, kFrameBand, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+}
+
+QColor DropDownList::frameEdgeColour(const QColor& colour)
+{
+    return colour.darker(300);
 }

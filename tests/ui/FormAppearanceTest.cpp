@@ -33,6 +33,9 @@ class FormAppearanceTest : public GuiTestBase
 private slots:
     void resultFieldsLookReadOnlyAndTabPassesThem();
     void verdictIsBoldLargeAndKeepsItsColours();
+    void warningFramesReadOnTheForm_data();
+    void warningFramesReadOnTheForm();
+    void newLeavesNoFrameOfThePreviousStudent();
 
 private:
     // Tabs once around the form from the name field; the controls in the order they took the focus.
@@ -40,6 +43,25 @@ private:
     // The form as shown, with the marks that lie over it.
     QImage page() const { return view()->viewport()->grab(view()->widget()->geometry()).toImage(); }
 };
+
+namespace
+{
+
+double luminance(const QColor& colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+// The contrast ratio of two colours as accessibility guidelines measure it, from 1 to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
 
 QList<QWidget*> FormAppearanceTest::tabAround()
 {
@@ -101,6 +123,43 @@ void FormAppearanceTest::verdictIsBoldLargeAndKeepsItsColours()
     QCOMPARE(verdict->text(), QString::fromUtf8(kFailedText));
     QCOMPARE(verdict->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QVERIFY(verdict->font().bold());
+}
+
+void FormAppearanceTest::warningFramesReadOnTheForm_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addRow("yellow") << QColor(255, 255, 0);
+    QTest::addRow("red") << QColor(255, 0, 0);
+}
+
+void FormAppearanceTest::warningFramesReadOnTheForm()
+{
+    QFETCH(QColor, colour);
+    auto* list = control<DropDownList>(form::pointsListId(5, 0));
+    list->setFrameColour(colour);
+    const QImage shown = list->grab().toImage();
+    const int middle = list->height() / 2;
+    const QColor background = view()->widget()->palette().color(QPalette::Window);
+    QVERIFY(contrast(shown.pixelColor(0, middle), background) >= 3.0);
+    for (int x = 1; x <= DropDownList::kFrameBand; ++x) {
+        QCOMPARE(shown.pixelColor(x, middle), colour);
+        QCOMPARE(shown.pixelColor(list->width() - 1 - x, middle), colour);
+    }
+    list->setFrameColour(QColor());
+}
+
+void FormAppearanceTest::newLeavesNoFrameOfThePreviousStudent()
+{
+    loadSheet(passingSheet());
+    choosePoints(passing::kReli, 0, QStringLiteral("3"));
+    tick();
+    QCOMPARE(control<DropDownList>(form::pointsListId(passing::kReli, 0))->frameColour(), QColor(255, 255, 0));
+    messageBoxes().answerNext(MessageAnswer::No);
+    QVERIFY(triggerCommand(command::kFileNew));
+    for (int r = 0; r < kGridRows; ++r) {
+        for (int q = 0; q < 4; ++q)
+            QVERIFY(!control<DropDownList>(form::pointsListId(r, q))->frameColour().isValid());
+    }
 }
 
 QTEST_MAIN(FormAppearanceTest)

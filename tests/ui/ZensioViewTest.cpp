@@ -199,10 +199,11 @@ void ZensioViewTest::framesFollowTheColourTable()
     tick();
     auto* list = control<DropDownList>(form::pointsListId(row, 0));
     QCOMPARE(list->frameColour(), frame);
-    // The frame is drawn: the list's edge shows the colour.
+    // The frame is drawn: the list's edge shows the colour, a warning colour inside its dark edge.
     const QImage image = list->grab().toImage();
-    QCOMPARE(image.pixelColor(0, image.height() / 2), frame);
-    QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 1), frame);
+    const int edge = frame == kBlack ? 0 : 1;
+    QCOMPARE(image.pixelColor(edge, image.height() / 2), frame);
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 1 - edge), frame);
 }
 
 void ZensioViewTest::framesAreRenewedEveryTick()
