@@ -14,6 +14,7 @@
 #include "uikit/DialogTemplateParser.h"
 #include "uikit/DropDownList.h"
 #include "uikit/ListBox.h"
+#include "uikit/MarkLayer.h"
 #include "uikit/MessageBoxService.h"
 #include "uikit/WheelBlocker.h"
 
@@ -58,9 +59,15 @@ CZensioView::CZensioView(QWidget* parent)
       m_examTargets(new ExamTargetsDialog(*this))
 {
     setFrameShape(QFrame::NoFrame);
+    // The scroll area is no Tab stop of its own: it shows whatever control has the focus.
+    setFocusPolicy(Qt::NoFocus);
     setWidget(m_page);
+    m_marks = new MarkLayer(m_page);
     m_results.emphasiseVerdict(m_page->font());
     m_wheelBlocker->installOn(this);
+    auto* logo = control<QPushButton>(form::kLogoButton);
+    // The logo only opens the web site; as a Tab stop it would swallow the digits meant for a cell.
+    logo->setFocusPolicy(Qt::NoFocus);
     m_evaluationTimer->setObjectName(QStringLiteral("timer%1").arg(kEvaluationTimerId));
     m_evaluationTimer->setInterval(kEvaluationPeriodMs);
     m_courseSelection = std::make_unique<CourseSelectionCommand>(*this);

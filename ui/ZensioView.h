@@ -19,6 +19,7 @@ class DropDownList;
 class ExamAdmission;
 class ExamTargetsDialog;
 class ListBox;
+class MarkLayer;
 class WheelBlocker;
 
 // The main grade form (template 101): owns the grade sheet, shows it in its controls, and while
@@ -91,6 +92,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // The layer that rings the focused control and marks the controls a message concerns.
+    MarkLayer* marks() const { return m_marks; }
+
 signals:
     // Each tick ends here; the document compares the sheet with its saved state.
     void evaluated();
@@ -116,6 +120,7 @@ private:
     FormExchange m_exchange;
     ListBox* m_messageList;
     WheelBlocker* m_wheelBlocker;
+    MarkLayer* m_marks = nullptr;
     QTimer* m_evaluationTimer;
     // Gathers the edits of one event-loop pass into one edited signal, sent once the form is consistent.
     QTimer* m_editTimer;

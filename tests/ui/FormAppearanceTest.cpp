@@ -8,6 +8,7 @@
 #include "uikit/DialogTemplateParser.h"
 #include "uikit/DropDownList.h"
 #include "uikit/ListBox.h"
+#include "uikit/MarkLayer.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -31,7 +32,9 @@ class FormAppearanceTest : public GuiTestBase
 {
     Q_OBJECT
 private slots:
+    void tabReachesEveryEntryWithAVisibleRing();
     void resultFieldsLookReadOnlyAndTabPassesThem();
+    void focusRingAndEvaluationFrameShowTogether();
     void verdictIsBoldLargeAndKeepsItsColours();
     void warningFramesReadOnTheForm_data();
     void warningFramesReadOnTheForm();
@@ -81,6 +84,32 @@ QList<QWidget*> FormAppearanceTest::tabAround()
     return reached;
 }
 
+void FormAppearanceTest::tabReachesEveryEntryWithAVisibleRing()
+{
+    loadSheet(passingSheet());
+    const QList<QWidget*> reached = tabAround();
+    QVERIFY(reached.contains(control<DropDownList>(form::pointsListId(0, 0))));
+    QVERIFY(reached.contains(control<DropDownList>(form::kOralExamLists[4])));
+    QVERIFY(reached.contains(control<QPushButton>(form::kCourseSelectionButton)));
+    QVERIFY(!reached.contains(control<QPushButton>(form::kLogoButton)));
+
+    MarkLayer* marks = view()->marks();
+    for (QWidget* control : reached) {
+        control->setFocus(Qt::TabFocusReason);
+        QCOMPARE(marks->focusedControl(), control);
+    }
+    // The ring is painted, for lists, boxes, buttons and edits alike.
+    for (int id : {form::pointsListId(3, 2), form::countedBoxId(passing::kTL, 1), form::kCourseSelectionButton,
+                   form::kClassName, form::kRemarks}) {
+        QWidget* control = view()->control(id);
+        control->setFocus(Qt::TabFocusReason);
+        const QRect ring = marks->markRect(control);
+        const QImage shown = page();
+        QCOMPARE(shown.pixelColor(ring.left() + 1, ring.center().y()), marks->focusColour());
+        QCOMPARE(shown.pixelColor(ring.center().x(), ring.bottom() - 1), marks->focusColour());
+    }
+}
+
 void FormAppearanceTest::resultFieldsLookReadOnlyAndTabPassesThem()
 {
     loadSheet(passingSheet());
@@ -102,6 +131,23 @@ void FormAppearanceTest::resultFieldsLookReadOnlyAndTabPassesThem()
     // The name is editable and keeps the usual white field.
     auto* name = control<QLineEdit>(form::kStudentName);
     QVERIFY(name->palette().color(QPalette::Base) != name->palette().color(QPalette::Window));
+}
+
+void FormAppearanceTest::focusRingAndEvaluationFrameShowTogether()
+{
+    loadSheet(passingSheet());
+    choosePoints(0, 1, QStringLiteral("3"));
+    tick();
+    auto* list = control<DropDownList>(form::pointsListId(0, 1));
+    QCOMPARE(list->frameColour(), QColor(255, 0, 0));
+    frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+    list->setFocus(Qt::TabFocusReason);
+    const QImage shown = page();
+    const QPoint topLeft = list->mapTo(view()->widget(), QPoint(0, 0));
+    const int middle = topLeft.y() + list->height() / 2;
+    QCOMPARE(shown.pixelColor(topLeft.x() + 1, middle), QColor(255, 0, 0));
+    QCOMPARE(shown.pixelColor(topLeft.x() - MarkLayer::kRingGap - 2, middle), view()->marks()->focusColour());
 }
 
 void FormAppearanceTest::verdictIsBoldLargeAndKeepsItsColours()
