@@ -30,6 +30,10 @@ const QString kResetQuestion = QStringLiteral("Wollen Sie wirklich alle Daten lÃ
 const QString kSetAllToFiveQuestion = QStringLiteral("Wollen Sie wirklich alle Noten auf 5 Punkte setzen?");
 const QString kIdleText = QStringLiteral("Bereit");
 constexpr int kAllPoints = 5;
+const QPoint kOffset(5, 5);
+// A window manager's title bar and borders, as far as they are usually.
+constexpr int kGuessedTitleBar = 40;
+constexpr int kGuessedBorder = 10;
 
 } // namespace
 
@@ -47,7 +51,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     createStatusBar();
     connectCommands();
     connectDocument();
-    move(5, 5);
+    move(screen()->availableGeometry().topLeft() + kOffset);
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -211,6 +215,9 @@ void CMainFrame::connectCommands()
     setCommandHandler(command::kSetAllToFive, [this] { askSetAllToFive(); });
     setCommandHandler(command::kSimplifiedEntry, [this] { m_simplifiedEntry->run(); });
     setCommandHandler(command::kExamTargets, [this] { m_view->examTargets().showForSheet(); });
+    setCommandHandler(command::kZoomIn, [this] { m_view->zoomIn(); });
+    setCommandHandler(command::kZoomOut, [this] { m_view->zoomOut(); });
+    setCommandHandler(command::kZoomToFit, [this] { m_view->zoomToFit(); });
 }
 
 void CMainFrame::connectDocument()
@@ -303,7 +310,14 @@ void CMainFrame::fitToForm()
     QSize size = sizeHint();
     if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();
-        size = size.boundedTo(available.size() - QSize(pos().x() - available.x(), pos().y() - available.y()));
+        if (!available.contains(pos()))
+            move(available.topLeft() + kOffset);
+        // The title bar and borders count too; until the window manager has framed the window
+        // their size is a guess.
+        const QSize decoration =
+            isVisible() ? frameGeometry().size() - geometry().size() : QSize(kGuessedBorder, kGuessedTitleBar);
+        const QPoint offset = frameGeometry().topLeft() - available.topLeft();
+        size = size.boundedTo(available.size() - decoration - QSize(offset.x(), offset.y()));
     }
     resize(size);
 }

@@ -6,6 +6,7 @@
 #include "core/SheetReset.h"
 #include "core/SubjectCodes.h"
 #include "print/LogoPicture.h"
+#include "services/Settings.h"
 #include "ui/CourseSelectionCommand.h"
 #include "ui/ExamAdmission.h"
 #include "ui/ExamTargetsDialog.h"
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace
 {
@@ -52,15 +55,15 @@ QColor toColour(FrameColour colour)
 } // namespace
 
 CZensioView::CZensioView(QWidget* parent)
-    : QScrollArea(parent), m_page(new QWidget),
-      m_controls(DialogBuilder::build(DialogTemplateParser::load(kTemplateId), m_page)), m_results(m_controls),
-      m_exchange(m_controls, m_results), m_messageList(m_controls.control<ListBox>(form::kMessageList)),
-      m_wheelBlocker(new WheelBlocker(this)), m_evaluationTimer(new QTimer(this)), m_editTimer(new QTimer(this)),
-      m_examTargets(new ExamTargetsDialog(*this))
+    : QScrollArea(parent), m_page(new QWidget), m_template(DialogTemplateParser::load(kTemplateId)),
+      m_controls(DialogBuilder::build(m_template, m_page)), m_results(m_controls), m_exchange(m_controls, m_results),
+      m_messageList(m_controls.control<ListBox>(form::kMessageList)), m_wheelBlocker(new WheelBlocker(this)),
+      m_evaluationTimer(new QTimer(this)), m_editTimer(new QTimer(this)), m_examTargets(new ExamTargetsDialog(*this))
 {
     setFrameShape(QFrame::NoFrame);
     // The scroll area is no Tab stop of its own: it shows whatever control has the focus.
     setFocusPolicy(Qt::NoFocus);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setWidget(m_page);
     m_marks = new MarkLayer(m_page);
     m_results.emphasiseVerdict(m_page->font());
@@ -73,6 +76,11 @@ CZensioView::CZensioView(QWidget* parent)
     m_courseSelection = std::make_unique<CourseSelectionCommand>(*this);
     m_admission = std::make_unique<ExamAdmission>(*this);
     connectControls();
+    const qreal chosen = Settings().formZoom();
+    if (chosen >= kMinZoom && chosen <= kMaxZoom) {
+        m_chosenZoom = chosen;
+        applyZoom(chosen);
+    }
 }
 
 CZensioView::~CZensioView() = default;
@@ -108,7 +116,71 @@ void CZensioView::connectEdits()
 
 QSize CZensioView::sizeHint() const
 {
-    return m_page->size() + QSize(2 * frameWidth(), 2 * frameWidth());
+    const qreal preferred = m_chosenZoom > 0 ? m_chosenZoom : 1.0;
+    return DialogBuilder::pageSize(m_template, preferred) + QSize(2 * frameWidth(), 2 * frameWidth());
+}
+
+void CZensioView::zoomIn()
+{
+    chooseZoom(std::min(kMaxZoom, std::round((m_zoom + kZoomStep) / kZoomStep) * kZoomStep));
+}
+
+void CZensioView::zoomOut()
+{
+    chooseZoom(std::max(kMinZoom, std::round((m_zoom - kZoomStep) / kZoomStep) * kZoomStep));
+}
+
+void CZensioView::zoomToFit()
+{
+    chooseZoom(0.0);
+}
+
+void CZensioView::chooseZoom(qreal zoom)
+{
+    m_chosenZoom = zoom;
+    Settings().setValue(Settings::Key::FormZoom, zoom);
+    applyZoom(zoom > 0 ? zoom : fittingZoom());
+}
+
+void CZensioView::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    if (m_chosenZoom <= 0)
+        applyZoom(fittingZoom());
+}
+
+qreal CZensioView::fittingZoom() const
+{
+    const QSize room = maximumViewportSize();
+    const auto fits = [&](qreal zoom) {
+        const QSize page = DialogBuilder::pageSize(m_template, zoom);
+        return page.width() <= room.width() && page.height() <= room.height();
+    };
+    if (!fits(kMinZoom))
+        return kMinZoom;
+    // Hundredths are fine enough: the fonts know no finer steps.
+    int low = static_cast<int>(std::round(kMinZoom * 100));
+    int high = static_cast<int>(std::round(kMaxZoom * 100));
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(middle / 100.0))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low / 100.0;
+}
+
+void CZensioView::applyZoom(qreal zoom)
+{
+    if (qFuzzyCompare(zoom, m_zoom))
+        return;
+    m_zoom = zoom;
+    DialogBuilder::relayout(m_template, m_page, m_controls, zoom);
+    m_results.emphasiseVerdict(m_page->font());
+    if (!m_logoPending)
+        showLogo();
+    m_marks->update();
 }
 
 void CZensioView::exchange(Direction direction)
@@ -129,7 +201,7 @@ void CZensioView::showLogo()
     const QPixmap logo = QPixmap::fromImage(logoPicture());
     if (button == nullptr || logo.isNull())
         return;
-    const QSize size(150, 70);
+    const QSize size = QSize(150, 70) * m_zoom;
     button->setIcon(QIcon(logo.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     button->setIconSize(size);
 }

@@ -7,6 +7,7 @@
 #include "ui/ResultDisplay.h"
 #include "ui/SheetView.h"
 #include "uikit/ControlMap.h"
+#include "uikit/DialogTemplate.h"
 
 #include <QScrollArea>
 #include <QTimer>
@@ -92,6 +93,19 @@ public:
 
     QSize sizeHint() const override;
 
+    // The form's zoom: the template's font and every place scaled together. Until the user
+    // chooses one it follows the window, so that the whole form shows; a chosen zoom is kept in
+    // the settings and may need the scroll bars.
+    static constexpr qreal kMinZoom = 0.5;
+    static constexpr qreal kMaxZoom = 3.0;
+    static constexpr qreal kZoomStep = 0.1;
+    qreal zoom() const { return m_zoom; }
+    // The zoom the user chose, or 0 while the form follows the window.
+    qreal chosenZoom() const { return m_chosenZoom; }
+    void zoomIn();
+    void zoomOut();
+    void zoomToFit();
+
     // The layer that rings the focused control and marks the controls a message concerns.
     MarkLayer* marks() const { return m_marks; }
 
@@ -101,7 +115,14 @@ signals:
     // The user changed an entry; between ticks, or before any tick runs, the document compares too.
     void edited();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void chooseZoom(qreal zoom);
+    void applyZoom(qreal zoom);
+    // The largest zoom at which the whole form fits the visible area.
+    qreal fittingZoom() const;
     // The form's buttons and its timer, connected by number in one place.
     void connectControls();
     void connectEdits();
@@ -113,8 +134,11 @@ private:
     CNotenblatt m_sheet;
     QString m_selectedMessage;
     bool m_logoPending = true;
+    qreal m_zoom = 1.0;
+    qreal m_chosenZoom = 0.0;
 
     QWidget* m_page;
+    DialogTemplate m_template;
     ControlMap m_controls;
     ResultDisplay m_results;
     FormExchange m_exchange;

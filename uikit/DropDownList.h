@@ -34,6 +34,9 @@ public:
     // An invalid colour draws no frame. The frame is repainted even when the colour stays.
     void setFrameColour(const QColor& colour);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     void showPopup() override;
     void hidePopup() override;
 

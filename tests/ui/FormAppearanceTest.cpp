@@ -39,6 +39,10 @@ private slots:
     void warningFramesReadOnTheForm_data();
     void warningFramesReadOnTheForm();
     void newLeavesNoFrameOfThePreviousStudent();
+    void formFollowsTheWindowUntilAZoomIsChosen();
+    void zoomCommandsScaleFontAndPlacesTogether();
+    void chosenZoomIsRememberedByTheNextWindow();
+    void anExampleOpensWholeOnTheScreenAndUnmodified();
 
 private:
     // Tabs once around the form from the name field; the controls in the order they took the focus.
@@ -206,6 +210,91 @@ void FormAppearanceTest::newLeavesNoFrameOfThePreviousStudent()
         for (int q = 0; q < 4; ++q)
             QVERIFY(!control<DropDownList>(form::pointsListId(r, q))->frameColour().isValid());
     }
+}
+
+void FormAppearanceTest::formFollowsTheWindowUntilAZoomIsChosen()
+{
+    QCOMPARE(view()->chosenZoom(), 0.0);
+    for (const QSize size : {QSize(700, 500), QSize(1300, 700), QSize(1800, 1000)}) {
+        frame()->resize(size);
+        QCoreApplication::processEvents();
+        const QSize room = view()->maximumViewportSize();
+        const QSize shown = view()->widget()->size();
+        QVERIFY(shown.width() <= room.width() && shown.height() <= room.height());
+        // Filled: one step larger would not fit any more, unless the smallest zoom is reached.
+        if (view()->zoom() > CZensioView::kMinZoom) {
+            const QSize larger =
+                DialogBuilder::pageSize(DialogTemplateParser::load(CZensioView::kTemplateId), view()->zoom() + 0.05);
+            QVERIFY(larger.width() > room.width() || larger.height() > room.height());
+        }
+    }
+    frame()->fitToForm();
+}
+
+void FormAppearanceTest::zoomCommandsScaleFontAndPlacesTogether()
+{
+    const DialogTemplate dialog = DialogTemplateParser::load(CZensioView::kTemplateId);
+    const qreal fitting = view()->zoom();
+    QVERIFY(triggerCommand(command::kZoomIn));
+    QVERIFY(triggerCommand(command::kZoomIn));
+    const qreal zoom = view()->zoom();
+    QVERIFY(zoom > fitting + 0.15);
+    QCOMPARE(view()->chosenZoom(), zoom);
+    QCOMPARE(Settings().formZoom(), zoom);
+    QCOMPARE(view()->widget()->font().pointSizeF(), dialog.fontPointSize * zoom);
+    const DialogUnits units = DialogBuilder::unitsFor(dialog, zoom);
+    QCOMPARE(view()->widget()->size(), units.toPixels(dialog.size));
+    QCOMPARE(control<QLineEdit>(form::kStudentName)->geometry(), units.toPixels(QRect(48, 16, 108, 14)));
+    QCOMPARE(control<DropDownList>(form::pointsListId(0, 0))->pos(), units.toPixels(QRect(90, 63, 34, 30)).topLeft());
+    // The verdict grows along.
+    QVERIFY(control<QLabel>(form::kResultText)->font().pointSizeF() >= 1.4 * dialog.fontPointSize * zoom);
+
+    QVERIFY(triggerCommand(command::kZoomOut));
+    QVERIFY(view()->zoom() < zoom);
+    QVERIFY(triggerCommand(command::kZoomToFit));
+    QCOMPARE(view()->chosenZoom(), 0.0);
+    QCOMPARE(Settings().formZoom(), 0.0);
+    QCOMPARE(view()->zoom(), fitting);
+    // The keys are the usual ones.
+    QCOMPARE(action(command::kZoomIn)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    QCOMPARE(action(command::kZoomOut)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QCOMPARE(action(command::kZoomToFit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+}
+
+void FormAppearanceTest::chosenZoomIsRememberedByTheNextWindow()
+{
+    QVERIFY(triggerCommand(command::kZoomIn));
+    const qreal zoom = view()->zoom();
+    {
+        CMainFrame next;
+        QCOMPARE(next.view()->zoom(), zoom);
+        QCOMPARE(next.view()->chosenZoom(), zoom);
+    }
+    QVERIFY(triggerCommand(command::kZoomToFit));
+}
+
+void FormAppearanceTest::anExampleOpensWholeOnTheScreenAndUnmodified()
+{
+    const QString example = QFINDTESTDATA("../../examples/bestanden.zsn");
+    QVERIFY(!example.isEmpty());
+    QVERIFY(document()->openDocument(example));
+    const QRect available = frame()->screen()->availableGeometry();
+    QVERIFY(available.contains(frame()->frameGeometry()));
+    QCoreApplication::processEvents();
+    const QSize room = view()->maximumViewportSize();
+    QVERIFY(view()->widget()->width() <= room.width());
+    QVERIFY(view()->widget()->height() <= room.height());
+    QVERIFY(!view()->verticalScrollBar()->isVisible());
+    for (int i = 0; i < 3; ++i) {
+        tick();
+        QVERIFY(!frame()->isWindowModified());
+    }
+    QCOMPARE(fieldText(form::kResultText), QString::fromUtf8(kPassedText));
+    choosePoints(0, 0, QStringLiteral("12"));
+    tick();
+    QVERIFY(frame()->isWindowModified());
+    messageBoxes().answerNext(MessageAnswer::No);
+    QVERIFY(triggerCommand(command::kFileNew));
 }
 
 QTEST_MAIN(FormAppearanceTest)
