@@ -228,6 +228,12 @@ void CMainFrame::connectDocument()
     connect(m_document, &CZensioDoc::documentReplaced, this, &CMainFrame::fitToForm);
     connect(m_view, &CZensioView::evaluated, m_document, &CZensioDoc::updateModified);
     connect(m_view, &CZensioView::edited, m_document, &CZensioDoc::updateModified);
+    connect(m_view, &CZensioView::explanationChanged, this, [this](const QString& text) {
+        if (text.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(text);
+    });
     updateTitle();
     updateRecentFileMenu();
 }

@@ -1,6 +1,7 @@
 #include "ui/ZensioView.h"
 
 #include "core/GridControlStates.h"
+#include "core/RuleMessageFocus.h"
 #include "core/SetAllPoints.h"
 #include "core/SheetEvaluation.h"
 #include "core/SheetReset.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -95,6 +97,10 @@ void CZensioView::connectControls()
     connect(control<QPushButton>(form::kUnlockButton), &QPushButton::clicked, this, &CZensioView::askUnlockCourses);
     connect(control<QPushButton>(form::kExamTargetsButton), &QPushButton::clicked, m_examTargets,
             &ExamTargetsDialog::showForSheet);
+    // A click on the message the form selected by itself is a choice too.
+    connect(m_messageList, &QListWidget::itemSelectionChanged, this, &CZensioView::chooseMessage);
+    connect(m_messageList, &QListWidget::itemPressed, this, &CZensioView::chooseMessage);
+    connect(m_messageList, &QListWidget::itemActivated, this, &CZensioView::chooseMessage);
     connectEdits();
 }
 
@@ -191,6 +197,8 @@ void CZensioView::exchange(Direction direction)
     }
     if (m_logoPending)
         showLogo();
+    // Selecting the first message is the form's doing, not the user's choice.
+    const QSignalBlocker quiet(m_messageList);
     m_exchange.toControls(m_sheet, m_selectedMessage);
 }
 
@@ -216,6 +224,8 @@ void CZensioView::reset()
     m_results.clear();
     m_courseSelection->renewDialog();
     m_messageList->clear();
+    m_chosenMessage.clear();
+    showChosenMessage();
     // The frames belong to the previous student's evaluation.
     for (int r = 0; r < kGridRows; ++r) {
         for (int q = 0; q < 4; ++q)
@@ -331,11 +341,17 @@ QWidget* CZensioView::dialogOwner()
 
 void CZensioView::evaluate()
 {
+    const QSignalBlocker quiet(m_messageList);
     m_messageList->clear();
     exchange(Direction::FromControls);
     const SheetEvaluation result = evaluateSheet(m_sheet);
     for (int number : result.raised)
         addRuleMessage(number);
+    explainMessages();
+    if (!m_messageList->entries().contains(m_chosenMessage))
+        m_chosenMessage.clear();
+    // The user's choice survives the tick; without one the first message is selected as always.
+    m_selectedMessage = m_chosenMessage;
     drawCellFrames(result);
     m_results.showGkCount(result.countedGk);
     if (m_sheet.resultText != result.resultText()) {
@@ -349,7 +365,69 @@ void CZensioView::evaluate()
         m_results.clearTotalAndGrade();
     }
     exchange(Direction::ToControls);
+    showChosenMessage();
     emit evaluated();
+}
+
+void CZensioView::chooseMessage()
+{
+    m_chosenMessage = m_messageList->selectedText();
+    showChosenMessage();
+}
+
+void CZensioView::showChosenMessage()
+{
+    RuleMessage message{};
+    QString explanation;
+    if (!m_chosenMessage.isEmpty() && ruleMessageFromText(m_chosenMessage.toStdString(), message)) {
+        const RuleMessageFocus focus = ruleMessageFocus(m_sheet, message);
+        m_marks->setPointedOut(controlsOf(focus));
+        explanation = QString::fromStdString(focus.explanation);
+    } else {
+        m_marks->setPointedOut({});
+    }
+    if (explanation != m_explanation) {
+        m_explanation = explanation;
+        emit explanationChanged(explanation);
+    }
+}
+
+void CZensioView::explainMessages()
+{
+    for (int i = 0; i < m_messageList->count(); ++i) {
+        QListWidgetItem* item = m_messageList->item(i);
+        RuleMessage message{};
+        if (ruleMessageFromText(item->text().toStdString(), message))
+            item->setToolTip(QString::fromStdString(ruleMessageFocus(m_sheet, message).explanation));
+    }
+}
+
+QList<QWidget*> CZensioView::controlsOf(const RuleMessageFocus& focus) const
+{
+    QList<QWidget*> controls;
+    for (const SemesterCell& cell : focus.cells) {
+        if (cell.row < kGridRows)
+            controls.append(m_exchange.pointsList(cell.row, cell.q));
+    }
+    const auto written = [&](int i) {
+        if (i <= static_cast<int>(form::kWrittenExamLists.size()))
+            controls.append(control(form::kWrittenExamLists.at(static_cast<std::size_t>(i - 1))));
+    };
+    const auto oral = [&](int i) {
+        controls.append(control(form::kOralExamLists.at(static_cast<std::size_t>(i - 1))));
+    };
+    for (int i : focus.exams) {
+        written(i);
+        oral(i);
+        controls.append(control(form::weightedExamFieldId(i)));
+    }
+    for (int i : focus.writtenEntries)
+        written(i);
+    for (int i : focus.oralEntries)
+        oral(i);
+    for (ResultField field : focus.fields)
+        controls.append(control(form::resultFieldId(field)));
+    return controls;
 }
 
 void CZensioView::drawCellFrames(const SheetEvaluation& result)

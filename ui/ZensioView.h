@@ -14,6 +14,7 @@
 
 #include <memory>
 
+struct RuleMessageFocus;
 struct SheetEvaluation;
 class CourseSelectionCommand;
 class DropDownList;
@@ -108,12 +109,17 @@ public:
 
     // The layer that rings the focused control and marks the controls a message concerns.
     MarkLayer* marks() const { return m_marks; }
+    // The message the user chose in the list; it stays chosen while it is raised.
+    QString chosenMessage() const { return m_chosenMessage; }
+    QString explanation() const { return m_explanation; }
 
 signals:
     // Each tick ends here; the document compares the sheet with its saved state.
     void evaluated();
     // The user changed an entry; between ticks, or before any tick runs, the document compares too.
     void edited();
+    // The sentence that explains the message the user chose, with its numbers; empty without one.
+    void explanationChanged(const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -130,9 +136,16 @@ private:
     void askUnlockCourses();
     void showLogo();
     void drawCellFrames(const SheetEvaluation& result);
+    void chooseMessage();
+    // Marks what the chosen message concerns and explains it, from the sheet as it stands.
+    void showChosenMessage();
+    QList<QWidget*> controlsOf(const RuleMessageFocus& focus) const;
+    void explainMessages();
 
     CNotenblatt m_sheet;
     QString m_selectedMessage;
+    QString m_chosenMessage;
+    QString m_explanation;
     bool m_logoPending = true;
     qreal m_zoom = 1.0;
     qreal m_chosenZoom = 0.0;

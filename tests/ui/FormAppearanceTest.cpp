@@ -43,12 +43,18 @@ private slots:
     void zoomCommandsScaleFontAndPlacesTogether();
     void chosenZoomIsRememberedByTheNextWindow();
     void anExampleOpensWholeOnTheScreenAndUnmodified();
+    void choosingAMessageMarksWhatItConcerns_data();
+    void choosingAMessageMarksWhatItConcerns();
+    void theChosenMessageSurvivesTicksWhileRaised();
 
 private:
     // Tabs once around the form from the name field; the controls in the order they took the focus.
     QList<QWidget*> tabAround();
     // The form as shown, with the marks that lie over it.
     QImage page() const { return view()->viewport()->grab(view()->widget()->geometry()).toImage(); }
+    // Selects a message in the list as the user does, with the mouse.
+    void clickMessage(const QString& text);
+    QStringList markedControls() const;
 };
 
 namespace
@@ -69,6 +75,23 @@ double contrast(const QColor& a, const QColor& b)
 }
 
 } // namespace
+
+void FormAppearanceTest::clickMessage(const QString& text)
+{
+    auto* list = control<ListBox>(form::kMessageList);
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(found.first()).center());
+}
+
+QStringList FormAppearanceTest::markedControls() const
+{
+    QStringList names;
+    for (QWidget* control : view()->marks()->pointedOut())
+        names.append(control->objectName());
+    names.sort();
+    return names;
+}
 
 QList<QWidget*> FormAppearanceTest::tabAround()
 {
@@ -295,6 +318,131 @@ void FormAppearanceTest::anExampleOpensWholeOnTheScreenAndUnmodified()
     QVERIFY(frame()->isWindowModified());
     messageBoxes().answerNext(MessageAnswer::No);
     QVERIFY(triggerCommand(command::kFileNew));
+}
+
+namespace
+{
+
+enum class Breach { LowLkExams, MissingCell, MissingExam, FourSport };
+
+void breakSheet(CNotenblatt& sheet, Breach breach)
+{
+    switch (breach) {
+    case Breach::LowLkExams:
+        sheet.writtenExam[0] = "4";
+        sheet.writtenExam[1] = "3";
+        break;
+    case Breach::MissingCell:
+        sheet.row(passing::kTL).cell(1).setPointsText(" ");
+        sheet.row(passing::kSport).cell(3).setPointsText(" ");
+        break;
+    case Breach::MissingExam:
+        sheet.writtenExam[2] = " ";
+        break;
+    case Breach::FourSport:
+        for (int q = 0; q < 4; ++q)
+            sheet.row(passing::kSport).cell(q).setCounted(1);
+        break;
+    }
+}
+
+QString controlName(int id)
+{
+    return QStringLiteral("control%1").arg(id);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Breach)
+
+void FormAppearanceTest::choosingAMessageMarksWhatItConcerns_data()
+{
+    QTest::addColumn<Breach>("breach");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("marked");
+    QTest::addColumn<QString>("explanation");
+    QStringList lkExams{controlName(1224),
+                        controlName(1225),
+                        controlName(1226),
+                        controlName(1228),
+                        controlName(form::weightedExamFieldId(1)),
+                        controlName(form::weightedExamFieldId(2))};
+    lkExams.sort();
+    QTest::addRow("LK exams") << Breach::LowLkExams << "Eine LK Prüfung muss über 5 Punkten sein !" << lkExams
+                              << "Keine LK-Prüfung hat 5 oder mehr Punkte (1. LK: 4, 2. LK: 3); eine muss es haben.";
+    QTest::addRow("first empty cell") << Breach::MissingCell << "Jede Note muss eingetragen sein!!"
+                                      << QStringList{controlName(form::pointsListId(passing::kTL, 1))}
+                                      << "In TL Q2 fehlt die Note.";
+    QTest::addRow("empty exam") << Breach::MissingExam << "Jede Note muss eingetragen sein!!"
+                                << QStringList{controlName(form::kWrittenExamLists[2])}
+                                << "In der 3. Prüfung (Mat) fehlt die Note.";
+    QStringList sport;
+    for (int q = 0; q < 4; ++q)
+        sport.append(controlName(form::pointsListId(passing::kSport, q)));
+    sport.sort();
+    QTest::addRow("Sport") << Breach::FourSport << "Es dürfen  maximal 3 GKs Sport eingebracht werden!" << sport
+                           << "4 Sport-Halbjahre sind eingebracht; höchstens 3 sind erlaubt.";
+}
+
+void FormAppearanceTest::choosingAMessageMarksWhatItConcerns()
+{
+    QFETCH(Breach, breach);
+    QFETCH(QString, message);
+    QFETCH(QStringList, marked);
+    QFETCH(QString, explanation);
+    CNotenblatt sheet = passingSheet();
+    breakSheet(sheet, breach);
+    loadSheet(sheet);
+    tick();
+    QVERIFY(markedControls().isEmpty());
+    clickMessage(message);
+    QCOMPARE(view()->chosenMessage(), message);
+    QCOMPARE(markedControls(), marked);
+    QCOMPARE(frame()->statusBar()->currentMessage(), explanation);
+    auto* list = control<ListBox>(form::kMessageList);
+    QCOMPARE(list->findItems(message, Qt::MatchExactly).first()->toolTip(), explanation);
+    // The marks are painted, in their own colour.
+    QWidget* first = view()->marks()->pointedOut().first();
+    const QRect ring = view()->marks()->markRect(first);
+    QCOMPARE(page().pixelColor(ring.left() + 1, ring.center().y()), MarkLayer::pointedOutColour());
+}
+
+void FormAppearanceTest::theChosenMessageSurvivesTicksWhileRaised()
+{
+    CNotenblatt sheet = passingSheet();
+    for (int q = 0; q < 4; ++q)
+        sheet.row(0).cell(q).writePoints(3);
+    sheet.writtenExam[2] = " ";
+    loadSheet(sheet);
+    tick();
+    auto* list = control<ListBox>(form::kMessageList);
+    QVERIFY(list->count() >= 2);
+    // Without a choice of the user the first message is selected, as always, and nothing is marked.
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(view()->marks()->pointedOut().isEmpty());
+    QCOMPARE(frame()->statusBar()->currentMessage(), QStringLiteral("Bereit"));
+
+    const QString lk = QStringLiteral("Es müssen mindestens 6 LKs über 5 Punkten sein !");
+    clickMessage(lk);
+    QCOMPARE(view()->marks()->pointedOut().size(), 4);
+    tick();
+    QCOMPARE(list->selectedText(), lk);
+    QCOMPARE(view()->marks()->pointedOut().size(), 4);
+    // The numbers follow the sheet.
+    choosePoints(0, 0, QStringLiteral("9"));
+    tick();
+    QCOMPARE(list->selectedText(), lk);
+    QCOMPARE(view()->marks()->pointedOut().size(), 3);
+    QCOMPARE(frame()->statusBar()->currentMessage(),
+             QStringLiteral("Nur 5 von 8 LK-Halbjahren haben 5 oder mehr Punkte; nötig sind 6."));
+    // Once the rule holds, the choice and its marks are gone.
+    choosePoints(0, 1, QStringLiteral("9"));
+    tick();
+    QVERIFY(!list->entries().contains(lk));
+    QVERIFY(view()->chosenMessage().isEmpty());
+    QVERIFY(view()->marks()->pointedOut().isEmpty());
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(frame()->statusBar()->currentMessage(), QStringLiteral("Bereit"));
 }
 
 QTEST_MAIN(FormAppearanceTest)
