@@ -57,6 +57,7 @@ inline constexpr int kUnlockButton = 1039;
 inline constexpr int kAdmissionButton = 1155;
 inline constexpr int kExamTargetsButton = 1170;
 inline constexpr int kLogoButton = 2079;
+inline constexpr int kCourseHint = 1180;
 
 // The field that shows a result.
 constexpr int resultFieldId(ResultField field)

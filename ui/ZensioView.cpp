@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -73,6 +74,12 @@ CZensioView::CZensioView(QWidget* parent)
     auto* logo = control<QPushButton>(form::kLogoButton);
     // The logo only opens the web site; as a Tab stop it would swallow the digits meant for a cell.
     logo->setFocusPolicy(Qt::NoFocus);
+    auto* hint = control<QLabel>(form::kCourseHint);
+    // Like the group box's own title, the hint covers the frame line it stands on.
+    hint->setAutoFillBackground(true);
+    QPalette grey = hint->palette();
+    grey.setColor(QPalette::WindowText, grey.color(QPalette::PlaceholderText));
+    hint->setPalette(grey);
     m_evaluationTimer->setObjectName(QStringLiteral("timer%1").arg(kEvaluationTimerId));
     m_evaluationTimer->setInterval(kEvaluationPeriodMs);
     m_courseSelection = std::make_unique<CourseSelectionCommand>(*this);
@@ -200,6 +207,14 @@ void CZensioView::exchange(Direction direction)
     // Selecting the first message is the form's doing, not the user's choice.
     const QSignalBlocker quiet(m_messageList);
     m_exchange.toControls(m_sheet, m_selectedMessage);
+    showCourseChoiceHint();
+}
+
+void CZensioView::showCourseChoiceHint()
+{
+    const bool chosen = m_sheet.row(0).code() != code::kNB;
+    control<QPushButton>(form::kCourseSelectionButton)->setDefault(!chosen);
+    control(form::kCourseHint)->setVisible(!chosen);
 }
 
 void CZensioView::showLogo()
@@ -235,6 +250,7 @@ void CZensioView::reset()
     applyGridControlStates(GridMode::Reset);
     exchange(Direction::ToControls);
     m_examTargets->refresh();
+    control(form::kCourseSelectionButton)->setFocus(Qt::OtherFocusReason);
 }
 
 bool CZensioView::setAllPoints(int n)

@@ -141,6 +141,8 @@ private:
     void showChosenMessage();
     QList<QWidget*> controlsOf(const RuleMessageFocus& focus) const;
     void explainMessages();
+    // Without a course choice the course button is the default and the grid says what comes first.
+    void showCourseChoiceHint();
 
     CNotenblatt m_sheet;
     QString m_selectedMessage;

@@ -46,6 +46,7 @@ private slots:
     void choosingAMessageMarksWhatItConcerns_data();
     void choosingAMessageMarksWhatItConcerns();
     void theChosenMessageSurvivesTicksWhileRaised();
+    void withoutCoursesTheCourseButtonLeads();
 
 private:
     // Tabs once around the form from the name field; the controls in the order they took the focus.
@@ -443,6 +444,25 @@ void FormAppearanceTest::theChosenMessageSurvivesTicksWhileRaised()
     QVERIFY(view()->marks()->pointedOut().isEmpty());
     QCOMPARE(list->currentRow(), 0);
     QCOMPARE(frame()->statusBar()->currentMessage(), QStringLiteral("Bereit"));
+}
+
+void FormAppearanceTest::withoutCoursesTheCourseButtonLeads()
+{
+    auto* course = control<QPushButton>(form::kCourseSelectionButton);
+    auto* hint = control<QLabel>(form::kCourseHint);
+    QVERIFY(course->isDefault());
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), QStringLiteral("Zuerst „Prüfungsfächer wählen“ klicken, dann die Punkte eintragen."));
+    QVERIFY(hint->fontMetrics().horizontalAdvance(hint->text()) <= hint->width());
+    QCOMPARE(hint->palette().color(QPalette::WindowText), hint->palette().color(QPalette::PlaceholderText));
+    frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+    QVERIFY(triggerCommand(command::kFileNew));
+    QCOMPARE(QApplication::focusWidget(), course);
+
+    loadSheet(passingSheet());
+    QVERIFY(!course->isDefault());
+    QVERIFY(!hint->isVisible());
 }
 
 QTEST_MAIN(FormAppearanceTest)
