@@ -80,6 +80,9 @@ CZensioView::CZensioView(QWidget* parent)
     QPalette grey = hint->palette();
     grey.setColor(QPalette::WindowText, grey.color(QPalette::PlaceholderText));
     hint->setPalette(grey);
+    // Enter presses a focused button, as in a dialog, so the form works without a mouse.
+    for (auto* button : m_page->findChildren<QPushButton*>())
+        button->setAutoDefault(true);
     m_evaluationTimer->setObjectName(QStringLiteral("timer%1").arg(kEvaluationTimerId));
     m_evaluationTimer->setInterval(kEvaluationPeriodMs);
     m_courseSelection = std::make_unique<CourseSelectionCommand>(*this);

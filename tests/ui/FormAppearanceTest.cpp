@@ -47,6 +47,7 @@ private slots:
     void choosingAMessageMarksWhatItConcerns();
     void theChosenMessageSurvivesTicksWhileRaised();
     void withoutCoursesTheCourseButtonLeads();
+    void enterPressesTheFocusedButton();
 
 private:
     // Tabs once around the form from the name field; the controls in the order they took the focus.
@@ -463,6 +464,20 @@ void FormAppearanceTest::withoutCoursesTheCourseButtonLeads()
     loadSheet(passingSheet());
     QVERIFY(!course->isDefault());
     QVERIFY(!hint->isVisible());
+}
+
+void FormAppearanceTest::enterPressesTheFocusedButton()
+{
+    frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+    for (auto* button : view()->widget()->findChildren<QPushButton*>())
+        QVERIFY2(button->autoDefault() || button->focusPolicy() == Qt::NoFocus, qPrintable(button->objectName()));
+    auto* reset = control<QPushButton>(form::kResetButton);
+    reset->setFocus(Qt::TabFocusReason);
+    messageBoxes().answerNext(MessageAnswer::No);
+    QTest::keyClick(reset, Qt::Key_Return);
+    QCOMPARE(messageBoxes().count(), 1);
+    QCOMPARE(messageBoxes().last().request.text, QStringLiteral("Wollen Sie wirklich alle Daten löschen?"));
 }
 
 QTEST_MAIN(FormAppearanceTest)
