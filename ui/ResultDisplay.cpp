@@ -6,6 +6,7 @@
 #include "uikit/ControlMap.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -37,6 +38,8 @@ std::optional<ResultField> colouredField(int id)
 }
 
 const QColor kRed(255, 0, 0);
+const QString kResultGroupTitle = QStringLiteral("GESAMTERGEBNIS");
+const QString kResultGroupName = QStringLiteral("Gesamtergebnis");
 constexpr qreal kVerdictScale = 1.5;
 
 } // namespace
@@ -45,6 +48,27 @@ ResultDisplay::ResultDisplay(const ControlMap& controls) : m_verdict(controls.co
 {
     for (int id = form::kFirstResultField; id <= form::kLastResultField; ++id)
         m_fields.insert(id, controls.control<QLineEdit>(id));
+    const std::pair<int, const char*> names[] = {
+        {form::kExamBlockField, "Summe der Prüfungen"},
+        {form::kFirstLkBlockField, "1. LK Q12"},
+        {form::kFirstLkBlockField + 1, "1. LK Q34"},
+        {form::kFirstLkBlockField + 2, "2. LK Q12"},
+        {form::kFirstLkBlockField + 3, "2. LK Q34"},
+        {form::kFirstLkBlockField + 4, "LK-Summe Q12"},
+        {form::kFirstLkBlockField + 5, "LK-Summe Q34"},
+        {form::kLkBlockTotalField, "Punkte der Leistungskurse"},
+        {form::kGkSumField, "Punktesumme der Grundkurse"},
+        {form::kGkCountField, "Eingebrachte Grundkurse von 24"},
+        {form::kTotalField, "Gesamtpunkte"},
+        {form::kGradeField, "Durchschnittsnote"},
+    };
+    for (const auto& [id, name] : names)
+        m_fields.value(id)->setAccessibleName(QString::fromUtf8(name));
+    for (QWidget* control : controls.inOrder()) {
+        auto* group = qobject_cast<QGroupBox*>(control);
+        if (group != nullptr && group->title() == kResultGroupTitle)
+            m_resultGroup = group;
+    }
 }
 
 void ResultDisplay::setField(int id, const QString& text)
@@ -63,6 +87,10 @@ void ResultDisplay::setNumber(int id, int value)
 void ResultDisplay::setVerdict(const QString& text)
 {
     m_verdict->setText(text);
+    // The group announces the verdict, so a screen reader need not find the label in it.
+    if (m_resultGroup != nullptr)
+        m_resultGroup->setAccessibleName(text.isEmpty() ? kResultGroupName
+                                                        : kResultGroupName + QStringLiteral(": ") + text);
     applyColour(form::kResultText, m_verdict, QPalette::WindowText, text);
 }
 

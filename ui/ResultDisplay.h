@@ -8,6 +8,7 @@
 
 class ControlMap;
 class QFont;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -21,6 +22,7 @@ public:
 
     void setField(int id, const QString& text);
     void setNumber(int id, int value);
+    // The verdict, also as the result group's name for screen readers.
     void setVerdict(const QString& text);
     // The verdict stands out: bold and half again as large as the form's font, in its colours.
     void emphasiseVerdict(const QFont& formFont);
@@ -40,5 +42,6 @@ private:
 
     QHash<int, QLineEdit*> m_fields;
     QLabel* m_verdict;
+    QGroupBox* m_resultGroup = nullptr;
     QHash<int, bool> m_red;
 };

@@ -74,6 +74,7 @@ CZensioView::CZensioView(QWidget* parent)
     auto* logo = control<QPushButton>(form::kLogoButton);
     // The logo only opens the web site; as a Tab stop it would swallow the digits meant for a cell.
     logo->setFocusPolicy(Qt::NoFocus);
+    logo->setAccessibleName(QStringLiteral("Zensio im Internet"));
     auto* hint = control<QLabel>(form::kCourseHint);
     // Like the group box's own title, the hint covers the frame line it stands on.
     hint->setAutoFillBackground(true);

@@ -48,6 +48,7 @@ private slots:
     void theChosenMessageSurvivesTicksWhileRaised();
     void withoutCoursesTheCourseButtonLeads();
     void enterPressesTheFocusedButton();
+    void screenReadersHearWhatEachControlIs();
 
 private:
     // Tabs once around the form from the name field; the controls in the order they took the focus.
@@ -478,6 +479,49 @@ void FormAppearanceTest::enterPressesTheFocusedButton()
     QTest::keyClick(reset, Qt::Key_Return);
     QCOMPARE(messageBoxes().count(), 1);
     QCOMPARE(messageBoxes().last().request.text, QStringLiteral("Wollen Sie wirklich alle Daten löschen?"));
+}
+
+void FormAppearanceTest::screenReadersHearWhatEachControlIs()
+{
+    loadSheet(passingSheet());
+    tick();
+    // What a screen reader says of the control; a list's name is its entry on Linux, so there its
+    // meaning comes as the description.
+    const auto name = [](QWidget* control) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        if (accessible == nullptr)
+            return QStringLiteral("<none>");
+        if (qobject_cast<QComboBox*>(control) != nullptr)
+            return accessible->text(QAccessible::Description);
+        return accessible->text(QAccessible::Name);
+    };
+    QCOMPARE(name(control<DropDownList>(form::pointsListId(0, 0))), QStringLiteral("Punkte Deu Q1"));
+    QCOMPARE(name(control<DropDownList>(form::pointsListId(passing::kReli, 1))), QStringLiteral("Punkte Reli Q2"));
+    QCOMPARE(name(control<QCheckBox>(form::countedBoxId(passing::kReli, 1))), QStringLiteral("Wertung Reli Q2"));
+    QCOMPARE(name(control<DropDownList>(form::kWrittenExamLists[2])), QStringLiteral("Schriftliche Prüfung Mat"));
+    QCOMPARE(name(control<DropDownList>(form::kOralExamLists[4])), QStringLiteral("Mündliche Prüfung Eng"));
+    QCOMPARE(name(control<QLineEdit>(form::kTotalField)), QStringLiteral("Gesamtpunkte"));
+    QCOMPARE(name(control<QLineEdit>(form::kGradeField)), QStringLiteral("Durchschnittsnote"));
+    QGroupBox* result = nullptr;
+    for (auto* group : view()->widget()->findChildren<QGroupBox*>()) {
+        if (group->title() == QStringLiteral("GESAMTERGEBNIS"))
+            result = group;
+    }
+    QVERIFY(result != nullptr);
+    QCOMPARE(name(result), QStringLiteral("Gesamtergebnis: Das Abitur ist bestanden!"));
+    setCounted(passing::kReli, 1, false);
+    tick();
+    QCOMPARE(name(result), QStringLiteral("Gesamtergebnis: Das Abitur ist nicht bestanden!"));
+
+    // The names follow the sheet: an empty row is named by its place.
+    messageBoxes().answerNext(MessageAnswer::No);
+    QVERIFY(triggerCommand(command::kFileNew));
+    QCOMPARE(name(control<DropDownList>(form::pointsListId(0, 2))), QStringLiteral("Punkte 1. LK Q3"));
+    QCOMPARE(name(control<DropDownList>(form::pointsListId(4, 3))), QStringLiteral("Punkte 3. GK Q4"));
+    // Every control that Tab reaches has a name to announce.
+    loadSheet(passingSheet());
+    for (QWidget* control : tabAround())
+        QVERIFY2(!name(control).isEmpty(), qPrintable(control->objectName()));
 }
 
 QTEST_MAIN(FormAppearanceTest)
