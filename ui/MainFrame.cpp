@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -93,6 +94,7 @@ void CMainFrame::createMenus()
 {
     for (const MenuDefinition& definition : mainMenu()) {
         QMenu* menu = menuBar()->addMenu(definition.title);
+        menu->setToolTipsVisible(true);
         for (const MenuItem& item : definition.items) {
             if (item.command == 0) {
                 menu->addSeparator();
@@ -249,14 +251,18 @@ void CMainFrame::updateRecentFileMenu()
     for (int i = 0; i < m_recentFileActions.size(); ++i) {
         QAction* recent = m_recentFileActions[i];
         if (i < files.size()) {
-            QString shown = QDir::toNativeSeparators(files[i]);
+            // The name tells the files apart; the folder, often long, shows as the tip.
+            const QFileInfo file(files[i]);
+            QString shown = file.fileName();
             shown.replace(QLatin1Char('&'), QLatin1String("&&"));
             recent->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+            recent->setToolTip(QDir::toNativeSeparators(file.absolutePath()));
             recent->setData(files[i]);
             recent->setEnabled(true);
             recent->setVisible(true);
         } else if (i == 0) {
             recent->setText(QStringLiteral("Letzte Datei"));
+            recent->setToolTip(QString());
             recent->setData(QString());
             recent->setEnabled(false);
             recent->setVisible(true);

@@ -41,6 +41,7 @@ const QString kUnlockQuestion =
                    "Weiterhin ist eine Kontrolle bezü \bglich der abgewä \bhlten Kurse durch den Tutor notwendig!\n\n"
                    "Sollen die Kurse wirklich freigeschaltet werden?");
 const QString kUnlockCaption = QStringLiteral("Freischalten von Kursen");
+const QString kMandatoryTip = QStringLiteral("Pflichthalbjahr: muss eingebracht werden");
 
 QColor toColour(FrameColour colour)
 {
@@ -74,6 +75,7 @@ CZensioView::CZensioView(QWidget* parent)
     auto* logo = control<QPushButton>(form::kLogoButton);
     // The logo only opens the web site; as a Tab stop it would swallow the digits meant for a cell.
     logo->setFocusPolicy(Qt::NoFocus);
+    logo->setToolTip(QStringLiteral("Zensio im Internet: %1").arg(Settings().webSiteHost()));
     logo->setAccessibleName(QStringLiteral("Zensio im Internet"));
     auto* hint = control<QLabel>(form::kCourseHint);
     // Like the group box's own title, the hint covers the frame line it stands on.
@@ -299,6 +301,8 @@ void CZensioView::applyGridControlStates(GridMode mode)
             list->setVisible(state.listVisible);
             box->setEnabled(state.boxEnabled);
             box->setVisible(state.boxVisible);
+            const bool mandatory = !state.boxEnabled && m_sheet.row(r).cell(q).mandatory() != 0;
+            box->setToolTip(mandatory ? kMandatoryTip : QString());
         }
     }
 }

@@ -439,6 +439,8 @@ void DocumentTest::recentFilesKeepTheFourNewest()
     QVERIFY(!settings.contains(QStringLiteral("File5")));
     QVERIFY(action(command::kFileMruFirst)->isEnabled());
     QVERIFY(action(command::kFileMruFirst)->text().startsWith(QStringLiteral("&1 ")));
+    QCOMPARE(action(command::kFileMruFirst)->text(), QStringLiteral("&1 schueler5.zsn"));
+    QCOMPARE(action(command::kFileMruFirst)->toolTip(), QDir::toNativeSeparators(QFileInfo(paths[4]).canonicalPath()));
     QVERIFY(action(command::kFileMruFirst)->text().endsWith(QStringLiteral("schueler5.zsn")));
     QVERIFY(action(command::kFileMruFirst + 3)->text().endsWith(QStringLiteral("schueler2.zsn")));
 

@@ -49,6 +49,7 @@ private slots:
     void withoutCoursesTheCourseButtonLeads();
     void enterPressesTheFocusedButton();
     void screenReadersHearWhatEachControlIs();
+    void tipsExplainTheLogoAndTheMandatoryTicks();
 
 private:
     // Tabs once around the form from the name field; the controls in the order they took the focus.
@@ -522,6 +523,17 @@ void FormAppearanceTest::screenReadersHearWhatEachControlIs()
     loadSheet(passingSheet());
     for (QWidget* control : tabAround())
         QVERIFY2(!name(control).isEmpty(), qPrintable(control->objectName()));
+}
+
+void FormAppearanceTest::tipsExplainTheLogoAndTheMandatoryTicks()
+{
+    QCOMPARE(control<QPushButton>(form::kLogoButton)->toolTip(),
+             QStringLiteral("Zensio im Internet: %1").arg(Settings().webSiteHost()));
+    loadSheet(passingSheet());
+    auto* mandatory = control<QCheckBox>(form::countedBoxId(passing::kDLit, 2));
+    QVERIFY(!mandatory->isEnabled());
+    QCOMPARE(mandatory->toolTip(), QStringLiteral("Pflichthalbjahr: muss eingebracht werden"));
+    QVERIFY(control<QCheckBox>(form::countedBoxId(passing::kReli, 0))->toolTip().isEmpty());
 }
 
 QTEST_MAIN(FormAppearanceTest)
