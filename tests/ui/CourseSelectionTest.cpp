@@ -214,7 +214,17 @@ void CourseSelectionTest::theWholeFlowByKeyboardAlone()
         auto* dialog = qobject_cast<Pruefungsfachwaehlen*>(QApplication::activeModalWidget());
         if (dialog == nullptr)
             return;
+        // The keys go to the dialog once it has the keyboard; the offscreen platform hands it over late.
+        if (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != dialog) {
+            dialog->activateWindow();
+            return;
+        }
         poll.stop();
+        // A failed step must not leave the dialog waiting.
+        const auto closeAnyway = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
         typeInto(dialog->control(selection::kLk1List), QStringLiteral("D"));
         typeInto(dialog->control(selection::kLk2List), QStringLiteral("P"));
         typeInto(dialog->control(selection::kPf3List), QStringLiteral("M"));
@@ -226,8 +236,6 @@ void CourseSelectionTest::theWholeFlowByKeyboardAlone()
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         chosen = !dialog->isVisible();
-        if (dialog->isVisible())
-            dialog->reject();
     });
     poll.start();
     QTest::keyClick(course, Qt::Key_Return);
