@@ -111,7 +111,6 @@ public:
     MarkLayer* marks() const { return m_marks; }
     // The message the user chose in the list; it stays chosen while it is raised.
     QString chosenMessage() const { return m_chosenMessage; }
-    QString explanation() const { return m_explanation; }
 
 signals:
     // Each tick ends here; the document compares the sheet with its saved state.
