@@ -4,6 +4,7 @@
 #include "services/Settings.h"
 #include "uikit/MessageBoxService.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,8 +35,9 @@ CPwZulassungDlg::CPwZulassungDlg(QWidget* parent) : TemplateDialog(kTemplateId, 
 
 int CPwZulassungDlg::titleWidth() const
 {
-    // Window managers write the caption in bold beside an icon and three buttons.
-    QFont bold = font();
+    // Window managers write the caption in the desktop's font, often bold, beside an icon and
+    // three buttons; the dialog's own font is smaller.
+    QFont bold = QApplication::font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
     return metrics.horizontalAdvance(windowTitle()) + kTitleBarButtons * metrics.height();

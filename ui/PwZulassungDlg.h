@@ -18,8 +18,8 @@ public:
     static constexpr int kPasswordEdit = 1154;
     static constexpr int kAdmitButton = 1083;
     static constexpr int kRefuseButton = 1082;
-    // The icon, the three buttons and the spaces between, in lines of the dialog's font.
-    static constexpr int kTitleBarButtons = 7;
+    // The icon, the three buttons and the spaces between, in lines of the desktop's font.
+    static constexpr int kTitleBarButtons = 8;
 
     explicit CPwZulassungDlg(QWidget* parent = nullptr);
 
