@@ -2,18 +2,12 @@
 
 #include "core/Notenblatt.h"
 #include "core/RuleMessages.h"
+#include "core/SemesterCell.h"
 
 #include <array>
 #include <vector>
 
 // The best choice of the brought-in basic-course semesters.
-
-struct SemesterCell {
-    int row = 0;
-    int q = 0;
-
-    bool operator==(const SemesterCell&) const = default;
-};
 
 // The messages that the "Wertung?" ticks can raise or clear; every other message depends on the
 // entered points alone.

@@ -36,6 +36,15 @@ ServiceMessage ExternalDocuments::missingFileMessage(Document document)
             ServiceIcon::Error};
 }
 
+ServiceMessage ExternalDocuments::noViewerMessage(Document document, const QString& path)
+{
+    return {QStringLiteral("Zensio"),
+            QStringLiteral("Auf diesem Rechner ist kein Programm eingerichtet, das \"%1\" anzeigen kann.\n"
+                           "Bitte richten Sie ein Programm für PDF-Dateien ein. Die Datei liegt hier:\n%2")
+                .arg(fileName(document), QDir::toNativeSeparators(path)),
+            ServiceIcon::Warning};
+}
+
 QStringList ExternalDocuments::defaultSearchFolders()
 {
     QStringList folders{QDir::currentPath()};
@@ -81,8 +90,8 @@ std::optional<ServiceMessage> ExternalDocuments::open(Document document)
     if (path.isEmpty()) {
         return missingFileMessage(document);
     }
-    // Whether a viewer is installed is the desktop's concern; the program shows nothing for it.
-    openUrl(QUrl::fromLocalFile(path));
+    if (!openUrl(QUrl::fromLocalFile(path)))
+        return noViewerMessage(document, path);
     return std::nullopt;
 }
 
@@ -99,11 +108,11 @@ void ExternalDocuments::openWebSite()
     }
 }
 
-void ExternalDocuments::openUrl(const QUrl& url)
+bool ExternalDocuments::openUrl(const QUrl& url)
 {
     if (s_opener) {
         s_opener(url);
-    } else {
-        QDesktopServices::openUrl(url);
+        return true;
     }
+    return QDesktopServices::openUrl(url);
 }

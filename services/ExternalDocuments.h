@@ -22,6 +22,8 @@ public:
 
     static QString fileName(Document document);
     static ServiceMessage missingFileMessage(Document document);
+    // No program of the desktop could be started to show the file at this path.
+    static ServiceMessage noViewerMessage(Document document, const QString& path);
 
     // Where the files are looked for, in this order: the working directory, the installed
     // documentation folder, and the documents of the build tree.
@@ -34,7 +36,8 @@ public:
 
     // The absolute path of the first file found, empty when there is none.
     static QString locate(Document document);
-    // Opens the document; when it is nowhere to be found, returns the message for the caller.
+    // Opens the document; when it is nowhere to be found or nothing can show it, returns the
+    // message for the caller.
     static std::optional<ServiceMessage> open(Document document);
 
     // Empty when the host setting gives no usable address.
@@ -42,5 +45,6 @@ public:
     static void openWebSite();
 
 private:
-    static void openUrl(const QUrl& url);
+    // False when the desktop could start no program for it.
+    static bool openUrl(const QUrl& url);
 };

@@ -22,6 +22,7 @@ constexpr std::array kKeys{
     // A salted PBKDF2 record of the password delivered to schools; the password itself is not kept.
     KeyInfo{Settings::Key::AdmissionPasswordRecord, "Admission/PasswordRecord",
             "pbkdf2-sha256$120000$QHrOAxFUDsqoIIpIIzqysQ==$QYIgBsi5Avpgi39yOB00qSKCqsHi3a69YOGyuub7sc0="},
+    KeyInfo{Settings::Key::FormZoom, "Window/FormZoom", "0"},
 };
 
 const KeyInfo& info(Settings::Key key)
@@ -115,4 +116,9 @@ QString Settings::versionCheckHost() const
 QString Settings::webSiteHost() const
 {
     return value(Key::WebSiteHost).toString();
+}
+
+double Settings::formZoom() const
+{
+    return value(Key::FormZoom).toDouble();
 }

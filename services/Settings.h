@@ -15,6 +15,8 @@ public:
         VersionCheckHost,
         WebSiteHost,
         AdmissionPasswordRecord,
+        // The form's zoom the user chose with the Ansicht menu; 0 while it follows the window.
+        FormZoom,
     };
 
     static QString organisationName();
@@ -39,6 +41,7 @@ public:
 
     QString versionCheckHost() const;
     QString webSiteHost() const;
+    double formZoom() const;
 
 private:
     bool makeFileOwnerOnly();

@@ -19,6 +19,8 @@ namespace
 {
 
 const QColor kHintColour(0, 110, 0);
+// A point smaller than the form's 9 points.
+constexpr qreal kHintFontScale = 8.0 / 9.0;
 constexpr int kGapBelowGrid = 24;
 
 // The dialog grows with the forecast; all of it, its buttons included, stays on the screen.
@@ -46,13 +48,18 @@ BestChoiceCommand::BestChoiceCommand(CZensioView& view)
       m_hint(view.control<QLabel>(form::kBetterChoiceHint))
 {
     connect(m_button, &QPushButton::clicked, this, &BestChoiceCommand::run);
-    // The hint shares the row of the group's title: a point smaller, and green like a gain.
-    QFont font = m_hint->font();
-    font.setPointSizeF(font.pointSizeF() - 1.0);
-    m_hint->setFont(font);
+    followFormFont(m_hint->font());
     QPalette palette = m_hint->palette();
     palette.setColor(QPalette::WindowText, kHintColour);
     m_hint->setPalette(palette);
+}
+
+void BestChoiceCommand::followFormFont(const QFont& formFont)
+{
+    // The hint shares the row of the group's title: a little smaller, and green like a gain.
+    QFont font = formFont;
+    font.setPointSizeF(formFont.pointSizeF() * kHintFontScale);
+    m_hint->setFont(font);
 }
 
 QCheckBox* BestChoiceCommand::countedBox(const SemesterCell& cell) const

@@ -41,6 +41,8 @@ public:
     // The hint of a better choice for the sheet of this tick, or none.
     void showHint(const CNotenblatt& sheet);
     void hideHint();
+    // The hint's font follows the form's zoom.
+    void followFormFont(const QFont& formFont);
 
 signals:
     void availabilityChanged(bool available);

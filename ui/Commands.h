@@ -36,6 +36,9 @@ inline constexpr int kReset = 32785;
 inline constexpr int kSimplifiedEntry = 32786;
 inline constexpr int kBestChoice = 32787;
 inline constexpr int kExamTargets = 32788;
+inline constexpr int kZoomIn = 32789;
+inline constexpr int kZoomOut = 32790;
+inline constexpr int kZoomToFit = 32791;
 
 // Status-bar indicators.
 inline constexpr int kIndicatorCaps = 59137;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GridControlStates.h"
+#include "core/ResultColours.h"
 
 #include <array>
 
@@ -58,5 +59,28 @@ inline constexpr int kExamTargetsButton = 1170;
 inline constexpr int kLogoButton = 2079;
 inline constexpr int kBestChoiceButton = 1163;
 inline constexpr int kBetterChoiceHint = 1164;
+inline constexpr int kCourseHint = 1180;
+
+// The field that shows a result.
+constexpr int resultFieldId(ResultField field)
+{
+    switch (field) {
+    case ResultField::ExamBlock:
+        return kExamBlockField;
+    case ResultField::LkBlockTotal:
+        return kLkBlockTotalField;
+    case ResultField::GkBlockSum:
+        return kGkSumField;
+    case ResultField::GkCount:
+        return kGkCountField;
+    case ResultField::Total:
+        return kTotalField;
+    case ResultField::Grade:
+        return kGradeField;
+    case ResultField::Verdict:
+        break;
+    }
+    return kResultText;
+}
 
 } // namespace form

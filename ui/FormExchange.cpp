@@ -1,11 +1,13 @@
 #include "ui/FormExchange.h"
 
+#include "core/SubjectCodes.h"
 #include "ui/ResultDisplay.h"
 #include "uikit/ControlMap.h"
 #include "uikit/DropDownList.h"
 #include "uikit/ListBox.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -52,6 +54,25 @@ void showPoints(DropDownList* list, const std::string& text)
     list->selectEntryStartingWith(fromSheet(text));
 }
 
+// A row's subject as a screen reader says it, or the row's place while no subject stands there.
+QString subjectName(const CNotenblatt& sheet, int r)
+{
+    const std::string& shown = sheet.row(r).code();
+    if (shown != code::kNB)
+        return fromSheet(shown);
+    return r < 2 ? QStringLiteral("%1. LK").arg(r + 1) : QStringLiteral("%1. GK").arg(r - 1);
+}
+
+void nameFor(QWidget* control, const QString& name)
+{
+    if (control == nullptr || control->accessibleName() == name)
+        return;
+    control->setAccessibleName(name);
+    // On Linux a list's name is its chosen entry, so its meaning goes into the description.
+    if (qobject_cast<QComboBox*>(control) != nullptr)
+        control->setAccessibleDescription(name);
+}
+
 } // namespace
 
 FormExchange::FormExchange(const ControlMap& controls, ResultDisplay& results)
@@ -78,6 +99,32 @@ FormExchange::FormExchange(const ControlMap& controls, ResultDisplay& results)
         m_written[i] = controls.control<DropDownList>(form::kWrittenExamLists[i]);
     for (std::size_t i = 0; i < m_oral.size(); ++i)
         m_oral[i] = controls.control<DropDownList>(form::kOralExamLists[i]);
+    for (int i = 1; i <= 5; ++i)
+        m_weighted[static_cast<std::size_t>(i - 1)] = controls.control<QLineEdit>(form::weightedExamFieldId(i));
+    nameFor(m_studentName, QStringLiteral("Name"));
+    nameFor(m_className, QStringLiteral("Klasse"));
+    nameFor(m_remarks, QStringLiteral("Bemerkungen"));
+    nameFor(m_messages, QStringLiteral("Meldungen"));
+}
+
+void FormExchange::nameControls(const CNotenblatt& sheet)
+{
+    for (int r = 0; r < kGridRows; ++r) {
+        const auto index = static_cast<std::size_t>(r);
+        const QString subject = subjectName(sheet, r);
+        for (int q = 0; q < 4; ++q) {
+            const auto cell = static_cast<std::size_t>(q);
+            nameFor(m_points[index][cell], QStringLiteral("Punkte %1 Q%2").arg(subject).arg(q + 1));
+            nameFor(m_counted[index][cell], QStringLiteral("Wertung %1 Q%2").arg(subject).arg(q + 1));
+        }
+    }
+    for (std::size_t i = 0; i < m_oral.size(); ++i) {
+        const QString subject = subjectName(sheet, static_cast<int>(i));
+        if (i < m_written.size())
+            nameFor(m_written[i], QStringLiteral("Schriftliche Prüfung %1").arg(subject));
+        nameFor(m_oral[i], QStringLiteral("Mündliche Prüfung %1").arg(subject));
+        nameFor(m_weighted[i], QStringLiteral("Gewichtete Prüfungspunkte %1").arg(subject));
+    }
 }
 
 DropDownList* FormExchange::pointsList(int row, int q) const
@@ -116,6 +163,7 @@ void FormExchange::toControls(const CNotenblatt& sheet, const QString& selectedM
     for (std::size_t i = 0; i < m_oral.size(); ++i)
         showPoints(m_oral[i], sheet.oralExam[i]);
     m_messages->selectEntryStartingWith(selectedMessage);
+    nameControls(sheet);
 }
 
 void FormExchange::fromControls(CNotenblatt& sheet, QString& selectedMessage) const

@@ -19,7 +19,8 @@ class ResultDisplay;
 // The grade form's data exchange: copies the sheet into the controls of template 101 or the
 // controls' entries back into the sheet. The verdict goes through the result display, which
 // colours it. The subject labels only show the codes; nothing but
-// this exchange writes them, so reading them back could not change a code.
+// this exchange writes them, so reading them back could not change a code. The names a screen
+// reader announces for the grid and the exams follow the subjects shown.
 class FormExchange
 {
 public:
@@ -32,6 +33,8 @@ public:
     QCheckBox* countedBox(int row, int q) const;
 
 private:
+    void nameControls(const CNotenblatt& sheet);
+
     using GridRow = std::array<DropDownList*, 4>;
     using BoxRow = std::array<QCheckBox*, 4>;
 
@@ -41,6 +44,7 @@ private:
     std::array<QLabel*, 5> m_examSubjects{};
     std::array<DropDownList*, 3> m_written{};
     std::array<DropDownList*, 5> m_oral{};
+    std::array<QLineEdit*, 5> m_weighted{};
     QLineEdit* m_studentName;
     QLineEdit* m_className;
     QPlainTextEdit* m_remarks;

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -31,6 +32,10 @@ const QString kResetQuestion = QStringLiteral("Wollen Sie wirklich alle Daten lÃ
 const QString kSetAllToFiveQuestion = QStringLiteral("Wollen Sie wirklich alle Noten auf 5 Punkte setzen?");
 const QString kIdleText = QStringLiteral("Bereit");
 constexpr int kAllPoints = 5;
+const QPoint kOffset(5, 5);
+// A window manager's title bar and borders, as far as they are usually.
+constexpr int kGuessedTitleBar = 40;
+constexpr int kGuessedBorder = 10;
 
 } // namespace
 
@@ -48,7 +53,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     createStatusBar();
     connectCommands();
     connectDocument();
-    move(5, 5);
+    move(screen()->availableGeometry().topLeft() + kOffset);
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -90,6 +95,7 @@ void CMainFrame::createMenus()
 {
     for (const MenuDefinition& definition : mainMenu()) {
         QMenu* menu = menuBar()->addMenu(definition.title);
+        menu->setToolTipsVisible(true);
         for (const MenuItem& item : definition.items) {
             if (item.command == 0) {
                 menu->addSeparator();
@@ -212,6 +218,9 @@ void CMainFrame::connectCommands()
     setCommandHandler(command::kSetAllToFive, [this] { askSetAllToFive(); });
     setCommandHandler(command::kSimplifiedEntry, [this] { m_simplifiedEntry->run(); });
     setCommandHandler(command::kExamTargets, [this] { m_view->examTargets().showForSheet(); });
+    setCommandHandler(command::kZoomIn, [this] { m_view->zoomIn(); });
+    setCommandHandler(command::kZoomOut, [this] { m_view->zoomOut(); });
+    setCommandHandler(command::kZoomToFit, [this] { m_view->zoomToFit(); });
     connectBestChoice();
 }
 
@@ -235,7 +244,14 @@ void CMainFrame::connectDocument()
     connect(m_document, &CZensioDoc::modifiedChanged, this, &QWidget::setWindowModified);
     connect(m_document, &CZensioDoc::recentFilesChanged, this, &CMainFrame::updateRecentFileMenu);
     connect(m_document, &CZensioDoc::documentReplaced, this, &CMainFrame::fitToForm);
-    connect(m_view, &CZensioView::evaluated, m_document, [this] { m_document->setModified(true); });
+    connect(m_view, &CZensioView::evaluated, m_document, &CZensioDoc::updateModified);
+    connect(m_view, &CZensioView::edited, m_document, &CZensioDoc::updateModified);
+    connect(m_view, &CZensioView::explanationChanged, this, [this](const QString& text) {
+        if (text.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(text);
+    });
     updateTitle();
     updateRecentFileMenu();
 }
@@ -251,14 +267,18 @@ void CMainFrame::updateRecentFileMenu()
     for (int i = 0; i < m_recentFileActions.size(); ++i) {
         QAction* recent = m_recentFileActions[i];
         if (i < files.size()) {
-            QString shown = QDir::toNativeSeparators(files[i]);
+            // The name tells the files apart; the folder, often long, shows as the tip.
+            const QFileInfo file(files[i]);
+            QString shown = file.fileName();
             shown.replace(QLatin1Char('&'), QLatin1String("&&"));
             recent->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+            recent->setToolTip(QDir::toNativeSeparators(file.absolutePath()));
             recent->setData(files[i]);
             recent->setEnabled(true);
             recent->setVisible(true);
         } else if (i == 0) {
             recent->setText(QStringLiteral("Letzte Datei"));
+            recent->setToolTip(QString());
             recent->setData(QString());
             recent->setEnabled(false);
             recent->setVisible(true);
@@ -318,7 +338,14 @@ void CMainFrame::fitToForm()
     QSize size = sizeHint();
     if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();
-        size = size.boundedTo(available.size() - QSize(pos().x() - available.x(), pos().y() - available.y()));
+        if (!available.contains(pos()))
+            move(available.topLeft() + kOffset);
+        // The title bar and borders count too; until the window manager has framed the window
+        // their size is a guess.
+        const QSize decoration =
+            isVisible() ? frameGeometry().size() - geometry().size() : QSize(kGuessedBorder, kGuessedTitleBar);
+        const QPoint offset = frameGeometry().topLeft() - available.topLeft();
+        size = size.boundedTo(available.size() - decoration - QSize(offset.x(), offset.y()));
     }
     resize(size);
 }

@@ -46,6 +46,13 @@ std::vector<MenuDefinition> mainMenu()
               QStringLiteral("Blendet die Symbolleiste ein oder aus.\nSymbolleiste")},
              {kViewStatusBar, QStringLiteral("Status&leiste"),
               QStringLiteral("Blendet die Statusleiste ein oder aus.\nStatusleiste ein- oder ausblenden")},
+             {},
+             {kZoomIn, QStringLiteral("&Vergrößern\tStrg++"), QStringLiteral("Zeigt das Formular größer.\nVergrößern")},
+             {kZoomOut, QStringLiteral("Ver&kleinern\tStrg+-"),
+              QStringLiteral("Zeigt das Formular kleiner.\nVerkleinern")},
+             {kZoomToFit, QStringLiteral("An &Fenster anpassen\tStrg+0"),
+              QStringLiteral("Passt das Formular der Fenstergröße an, so dass es ganz zu sehen ist.\nAn Fenster "
+                             "anpassen")},
          }},
         {QStringLiteral("&Hilfe"),
          {
@@ -83,6 +90,8 @@ std::vector<Accelerator> acceleratorTable()
         {QKeySequence(Qt::CTRL | Qt::Key_S), kFileSave},        {QKeySequence(Qt::Key_F6), kNextPane},
         {QKeySequence(Qt::SHIFT | Qt::Key_F6), kPreviousPane},  {QKeySequence(Qt::ALT | Qt::Key_Z), kReset},
         {QKeySequence(Qt::ALT | Qt::Key_5), kSetAllToFive},     {QKeySequence(Qt::ALT | Qt::Key_N), kSimplifiedEntry},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), kZoomIn},       {QKeySequence(Qt::CTRL | Qt::Key_Minus), kZoomOut},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), kZoomToFit},
     };
 }
 

@@ -4,16 +4,20 @@
 #include "ui/ZensioView.h"
 #include "uikit/MessageBoxService.h"
 
+#include <QAction>
 #include <QPageSetupDialog>
 #include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
 namespace
 {
 
 const QString kPrintFailedText = QStringLiteral("Der Druckvorgang konnte nicht gestartet werden.");
+constexpr qreal kPreviewShare = 0.85;
+constexpr qreal kMarginMm = 15.0;
 
 // The preview draws through a recording engine of its own; its print button hands over the
 // real printer instead.
@@ -34,8 +38,11 @@ PrintCommands::~PrintCommands() = default;
 
 QPrinter& PrintCommands::printer()
 {
-    if (!m_printer)
+    if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The usual margins of a letter; the driver's own are often a few millimetres only.
+        m_printer->setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+    }
     return *m_printer;
 }
 
@@ -53,6 +60,12 @@ void PrintCommands::runPreview()
 {
     printer().setDocName(m_document.title());
     QPrintPreviewDialog dialog(&printer(), &m_owner);
+    // Large enough to read the page, and the page as wide as the window.
+    const QRect available = m_owner.screen()->availableGeometry();
+    dialog.resize(available.size() * kPreviewShare);
+    // Through the dialog's own action, so that its tool bar shows the mode too.
+    if (auto* fitWidth = dialog.findChild<QAction*>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [this](QPrinter* target) { paintRequested(target); });
     dialog.exec();

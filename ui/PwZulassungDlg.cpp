@@ -4,6 +4,8 @@
 #include "services/Settings.h"
 #include "uikit/MessageBoxService.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -28,6 +30,29 @@ CPwZulassungDlg::CPwZulassungDlg(QWidget* parent) : TemplateDialog(kTemplateId, 
 {
     connect(control<QPushButton>(kAdmitButton), &QPushButton::clicked, this, [this] { decide(1); });
     connect(control<QPushButton>(kRefuseButton), &QPushButton::clicked, this, [this] { decide(0); });
+    makeRoomForTheTitle();
+}
+
+int CPwZulassungDlg::titleWidth() const
+{
+    // Window managers write the caption in the desktop's font, often bold, beside an icon and
+    // three buttons; the dialog's own font is smaller.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(windowTitle()) + kTitleBarButtons * metrics.height();
+}
+
+void CPwZulassungDlg::makeRoomForTheTitle()
+{
+    const int wanted = titleWidth();
+    if (width() >= wanted)
+        return;
+    // The controls stay centred in the wider dialog.
+    const int shift = (wanted - width()) / 2;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->move(child->pos() + QPoint(shift, 0));
+    setFixedWidth(wanted);
 }
 
 void CPwZulassungDlg::exchange(Direction direction)

@@ -18,11 +18,15 @@ public:
     static constexpr int kPasswordEdit = 1154;
     static constexpr int kAdmitButton = 1083;
     static constexpr int kRefuseButton = 1082;
+    // The icon, the three buttons and the spaces between, in lines of the desktop's font.
+    static constexpr int kTitleBarButtons = 8;
 
     explicit CPwZulassungDlg(QWidget* parent = nullptr);
 
     // 1 for admitted, 0 for not admitted; meaningful right after the dialog ended with OK.
     int decision() const { return m_decision; }
+    // The width the window's title bar needs for the caption, its icon and its buttons.
+    int titleWidth() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -30,6 +34,7 @@ protected:
 private:
     void exchange(Direction direction);
     void decide(int decision);
+    void makeRoomForTheTitle();
 
     QString m_password;
     int m_decision = 0;

@@ -5,6 +5,8 @@
 #include "ui/FormControls.h"
 #include "uikit/ControlMap.h"
 
+#include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -36,6 +38,9 @@ std::optional<ResultField> colouredField(int id)
 }
 
 const QColor kRed(255, 0, 0);
+const QString kResultGroupTitle = QStringLiteral("GESAMTERGEBNIS");
+const QString kResultGroupName = QStringLiteral("Gesamtergebnis");
+constexpr qreal kVerdictScale = 1.5;
 
 } // namespace
 
@@ -43,6 +48,27 @@ ResultDisplay::ResultDisplay(const ControlMap& controls) : m_verdict(controls.co
 {
     for (int id = form::kFirstResultField; id <= form::kLastResultField; ++id)
         m_fields.insert(id, controls.control<QLineEdit>(id));
+    const std::pair<int, const char*> names[] = {
+        {form::kExamBlockField, "Summe der Prüfungen"},
+        {form::kFirstLkBlockField, "1. LK Q12"},
+        {form::kFirstLkBlockField + 1, "1. LK Q34"},
+        {form::kFirstLkBlockField + 2, "2. LK Q12"},
+        {form::kFirstLkBlockField + 3, "2. LK Q34"},
+        {form::kFirstLkBlockField + 4, "LK-Summe Q12"},
+        {form::kFirstLkBlockField + 5, "LK-Summe Q34"},
+        {form::kLkBlockTotalField, "Punkte der Leistungskurse"},
+        {form::kGkSumField, "Punktesumme der Grundkurse"},
+        {form::kGkCountField, "Eingebrachte Grundkurse von 24"},
+        {form::kTotalField, "Gesamtpunkte"},
+        {form::kGradeField, "Durchschnittsnote"},
+    };
+    for (const auto& [id, name] : names)
+        m_fields.value(id)->setAccessibleName(QString::fromUtf8(name));
+    for (QWidget* control : controls.inOrder()) {
+        auto* group = qobject_cast<QGroupBox*>(control);
+        if (group != nullptr && group->title() == kResultGroupTitle)
+            m_resultGroup = group;
+    }
 }
 
 void ResultDisplay::setField(int id, const QString& text)
@@ -61,7 +87,19 @@ void ResultDisplay::setNumber(int id, int value)
 void ResultDisplay::setVerdict(const QString& text)
 {
     m_verdict->setText(text);
+    // The group announces the verdict, so a screen reader need not find the label in it.
+    if (m_resultGroup != nullptr)
+        m_resultGroup->setAccessibleName(text.isEmpty() ? kResultGroupName
+                                                        : kResultGroupName + QStringLiteral(": ") + text);
     applyColour(form::kResultText, m_verdict, QPalette::WindowText, text);
+}
+
+void ResultDisplay::emphasiseVerdict(const QFont& formFont)
+{
+    QFont font = formFont;
+    font.setBold(true);
+    font.setPointSizeF(formFont.pointSizeF() * kVerdictScale);
+    m_verdict->setFont(font);
 }
 
 void ResultDisplay::showBlocks(const ReportFigures& figures)
@@ -113,9 +151,8 @@ void ResultDisplay::applyColour(int id, QWidget* widget, QPalette::ColorRole rol
     if (known != m_red.constEnd() && known.value() == red)
         return;
     m_red.insert(id, red);
-    // A palette that sets only this role, or none, so the rest stays inherited.
-    QPalette palette;
-    if (red)
-        palette.setColor(role, kRed);
+    // Only this role changes, so that a read-only field keeps its background.
+    QPalette palette = widget->palette();
+    palette.setColor(role, red ? kRed : QApplication::palette(widget).color(role));
     widget->setPalette(palette);
 }

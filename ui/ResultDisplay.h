@@ -7,6 +7,8 @@
 #include <QString>
 
 class ControlMap;
+class QFont;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -20,7 +22,10 @@ public:
 
     void setField(int id, const QString& text);
     void setNumber(int id, int value);
+    // The verdict, also as the result group's name for screen readers.
     void setVerdict(const QString& text);
+    // The verdict stands out: bold and half again as large as the form's font, in its colours.
+    void emphasiseVerdict(const QFont& formFont);
 
     // The weighted exams, the exam block, the LK block and the GK sum: 1002 to 1015.
     void showBlocks(const ReportFigures& figures);
@@ -37,5 +42,6 @@ private:
 
     QHash<int, QLineEdit*> m_fields;
     QLabel* m_verdict;
+    QGroupBox* m_resultGroup = nullptr;
     QHash<int, bool> m_red;
 };

@@ -51,8 +51,29 @@ void exchangeText(QLineEdit* edit, std::string& value, CVereinfNoteneingDlg::Dir
 CVereinfNoteneingDlg::CVereinfNoteneingDlg(QWidget* parent) : TemplateDialog(kTemplateId, parent)
 {
     // The headings only name the columns; Tab goes from entry field to entry field.
-    for (int column = 0; column < VereinfNoteneingabe::kColumns; ++column)
+    for (int column = 0; column < VereinfNoteneingabe::kColumns; ++column) {
         control(headingId(column))->setFocusPolicy(Qt::NoFocus);
+        for (int q = 0; q < 4; ++q) {
+            const int id = entryId(column, q);
+            if (id != kNoField && !control(id)->isEnabled())
+                m_fixedDisabled.insert(id);
+        }
+    }
+    for (int q = 0; q < 4; ++q) {
+        connect(control<QCheckBox>(kSemesterBoxes.at(static_cast<std::size_t>(q))), &QCheckBox::toggled, this,
+                [this, q] { enableSemesterFields(q); });
+        enableSemesterFields(q);
+    }
+}
+
+void CVereinfNoteneingDlg::enableSemesterFields(int q)
+{
+    const bool ticked = control<QCheckBox>(kSemesterBoxes.at(static_cast<std::size_t>(q)))->isChecked();
+    for (int column = 0; column < VereinfNoteneingabe::kColumns; ++column) {
+        const int id = entryId(column, q);
+        if (id != kNoField && !m_fixedDisabled.contains(id))
+            control(id)->setEnabled(ticked);
+    }
 }
 
 int CVereinfNoteneingDlg::headingId(int column)

@@ -3,6 +3,8 @@
 #include "core/VereinfNoteneingabe.h"
 #include "uikit/TemplateDialog.h"
 
+#include <QSet>
+
 #include <array>
 
 // The simplified grade entry (template 316): one column per subject with its heading and up to
@@ -41,8 +43,12 @@ protected:
 private:
     bool isShown(int column) const;
     void showAdditionalColumnFields();
+    // Only ticked semesters are taken over, so the fields of the others are greyed until ticked.
+    void enableSemesterFields(int q);
 
     VereinfNoteneingabe m_entry;
     std::array<int, 4> m_semesterChosen{};
     bool m_firstExchange = true;
+    // The fields the template itself disables; a tick does not enable them.
+    QSet<int> m_fixedDisabled;
 };

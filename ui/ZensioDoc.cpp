@@ -35,6 +35,23 @@ void CZensioDoc::setModified(bool modified)
     emit modifiedChanged(modified);
 }
 
+void CZensioDoc::updateModified()
+{
+    m_view.takeEntries();
+    setModified(storedState() != m_savedState);
+}
+
+std::string CZensioDoc::storedState() const
+{
+    return storeGradeFile(m_view.sheet());
+}
+
+void CZensioDoc::rememberSavedState()
+{
+    m_savedState = storedState();
+    setModified(false);
+}
+
 void CZensioDoc::setPath(const QString& path)
 {
     m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
@@ -50,7 +67,8 @@ void CZensioDoc::newDocument()
 {
     setPath(QString());
     m_view.resetForm();
-    setModified(false);
+    m_view.takeEntries();
+    rememberSavedState();
     emit documentReplaced();
 }
 
@@ -76,8 +94,10 @@ bool CZensioDoc::openDocument(const QString& path)
         m_view.resetForm();
     else
         m_view.showLoadedSheet();
+    // The state as the form reads it back, so that nothing counts as an edit that the form only shows.
+    m_view.takeEntries();
+    rememberSavedState();
     setPath(path);
-    setModified(false);
     rememberRecentFile(path);
     emit documentReplaced();
     return true;
@@ -108,14 +128,16 @@ bool CZensioDoc::saveTo(const QString& path)
         showError(QString::fromUtf8(kSaveFailedText));
         return false;
     }
-    setPath(path);
+    m_savedState = bytes;
     setModified(false);
+    setPath(path);
     rememberRecentFile(path);
     return true;
 }
 
 bool CZensioDoc::maybeSave()
 {
+    updateModified();
     if (!m_modified)
         return true;
     const MessageAnswer answer =

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <string>
+
 class SheetView;
 class QWidget;
 
@@ -20,7 +22,9 @@ public:
     // The file name, or "Unbenannt" for a new document.
     QString title() const;
     bool isModified() const { return m_modified; }
-    void setModified(bool modified);
+    // Takes the form's entries and marks the document modified exactly when they differ from
+    // what was last begun, loaded or saved.
+    void updateModified();
     RecentFileList& recentFiles() { return m_recentFiles; }
 
     // The steps behind the file commands.
@@ -51,6 +55,10 @@ signals:
     void documentReplaced();
 
 private:
+    void setModified(bool modified);
+    // What a save would write now, to compare with the state last begun, loaded or saved.
+    std::string storedState() const;
+    void rememberSavedState();
     void setPath(const QString& path);
     void showError(const QString& text) const;
     void rememberRecentFile(const QString& path);
@@ -58,5 +66,6 @@ private:
     SheetView& m_view;
     QString m_path;
     bool m_modified = false;
+    std::string m_savedState;
     RecentFileList m_recentFiles;
 };

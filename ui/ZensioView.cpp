@@ -1,11 +1,13 @@
 #include "ui/ZensioView.h"
 
 #include "core/GridControlStates.h"
+#include "core/RuleMessageFocus.h"
 #include "core/SetAllPoints.h"
 #include "core/SheetEvaluation.h"
 #include "core/SheetReset.h"
 #include "core/SubjectCodes.h"
 #include "print/LogoPicture.h"
+#include "services/Settings.h"
 #include "ui/BestChoiceCommand.h"
 #include "ui/CourseSelectionCommand.h"
 #include "ui/ExamAdmission.h"
@@ -15,12 +17,19 @@
 #include "uikit/DialogTemplateParser.h"
 #include "uikit/DropDownList.h"
 #include "uikit/ListBox.h"
+#include "uikit/MarkLayer.h"
 #include "uikit/MessageBoxService.h"
 #include "uikit/WheelBlocker.h"
 
 #include <QCheckBox>
 #include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+
+#include <cmath>
 
 namespace
 {
@@ -33,6 +42,7 @@ const QString kUnlockQuestion =
                    "Weiterhin ist eine Kontrolle bezü \bglich der abgewä \bhlten Kurse durch den Tutor notwendig!\n\n"
                    "Sollen die Kurse wirklich freigeschaltet werden?");
 const QString kUnlockCaption = QStringLiteral("Freischalten von Kursen");
+const QString kMandatoryTip = QStringLiteral("Pflichthalbjahr: muss eingebracht werden");
 
 QColor toColour(FrameColour colour)
 {
@@ -50,21 +60,44 @@ QColor toColour(FrameColour colour)
 } // namespace
 
 CZensioView::CZensioView(QWidget* parent)
-    : QScrollArea(parent), m_page(new QWidget),
-      m_controls(DialogBuilder::build(DialogTemplateParser::load(kTemplateId), m_page)), m_results(m_controls),
-      m_exchange(m_controls, m_results), m_messageList(m_controls.control<ListBox>(form::kMessageList)),
-      m_wheelBlocker(new WheelBlocker(this)), m_evaluationTimer(new QTimer(this)),
-      m_examTargets(new ExamTargetsDialog(*this))
+    : QScrollArea(parent), m_page(new QWidget), m_template(DialogTemplateParser::load(kTemplateId)),
+      m_controls(DialogBuilder::build(m_template, m_page)), m_results(m_controls), m_exchange(m_controls, m_results),
+      m_messageList(m_controls.control<ListBox>(form::kMessageList)), m_wheelBlocker(new WheelBlocker(this)),
+      m_evaluationTimer(new QTimer(this)), m_editTimer(new QTimer(this)), m_examTargets(new ExamTargetsDialog(*this))
 {
     setFrameShape(QFrame::NoFrame);
+    // The scroll area is no Tab stop of its own: it shows whatever control has the focus.
+    setFocusPolicy(Qt::NoFocus);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setWidget(m_page);
+    m_marks = new MarkLayer(m_page);
+    m_results.emphasiseVerdict(m_page->font());
     m_wheelBlocker->installOn(this);
+    auto* logo = control<QPushButton>(form::kLogoButton);
+    // The logo only opens the web site; as a Tab stop it would swallow the digits meant for a cell.
+    logo->setFocusPolicy(Qt::NoFocus);
+    logo->setToolTip(QStringLiteral("Zensio im Internet: %1").arg(Settings().webSiteHost()));
+    logo->setAccessibleName(QStringLiteral("Zensio im Internet"));
+    auto* hint = control<QLabel>(form::kCourseHint);
+    // Like the group box's own title, the hint covers the frame line it stands on.
+    hint->setAutoFillBackground(true);
+    QPalette grey = hint->palette();
+    grey.setColor(QPalette::WindowText, grey.color(QPalette::PlaceholderText));
+    hint->setPalette(grey);
+    // Enter presses a focused button, as in a dialog, so the form works without a mouse.
+    for (auto* button : m_page->findChildren<QPushButton*>())
+        button->setAutoDefault(true);
     m_evaluationTimer->setObjectName(QStringLiteral("timer%1").arg(kEvaluationTimerId));
     m_evaluationTimer->setInterval(kEvaluationPeriodMs);
     m_courseSelection = std::make_unique<CourseSelectionCommand>(*this);
     m_bestChoice = std::make_unique<BestChoiceCommand>(*this);
     m_admission = std::make_unique<ExamAdmission>(*this);
     connectControls();
+    const qreal chosen = Settings().formZoom();
+    if (chosen >= kMinZoom && chosen <= kMaxZoom) {
+        m_chosenZoom = chosen;
+        applyZoom(chosen);
+    }
 }
 
 CZensioView::~CZensioView() = default;
@@ -79,11 +112,97 @@ void CZensioView::connectControls()
     connect(control<QPushButton>(form::kUnlockButton), &QPushButton::clicked, this, &CZensioView::askUnlockCourses);
     connect(control<QPushButton>(form::kExamTargetsButton), &QPushButton::clicked, m_examTargets,
             &ExamTargetsDialog::showForSheet);
+    // A click on the message the form selected by itself is a choice too.
+    connect(m_messageList, &QListWidget::itemSelectionChanged, this, &CZensioView::chooseMessage);
+    connect(m_messageList, &QListWidget::itemPressed, this, &CZensioView::chooseMessage);
+    connect(m_messageList, &QListWidget::itemActivated, this, &CZensioView::chooseMessage);
+    connectEdits();
+}
+
+void CZensioView::connectEdits()
+{
+    m_editTimer->setSingleShot(true);
+    m_editTimer->setInterval(0);
+    connect(m_editTimer, &QTimer::timeout, this, &CZensioView::edited);
+    const auto noteEdit = [this] { m_editTimer->start(); };
+    for (auto* edit : m_page->findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textEdited, this, noteEdit);
+    for (auto* edit : m_page->findChildren<QPlainTextEdit*>())
+        connect(edit, &QPlainTextEdit::textChanged, this, noteEdit);
+    for (auto* list : m_page->findChildren<DropDownList*>())
+        connect(list, &DropDownList::activated, this, noteEdit);
+    for (auto* box : m_page->findChildren<QCheckBox*>())
+        connect(box, &QCheckBox::clicked, this, noteEdit);
 }
 
 QSize CZensioView::sizeHint() const
 {
-    return m_page->size() + QSize(2 * frameWidth(), 2 * frameWidth());
+    const qreal preferred = m_chosenZoom > 0 ? m_chosenZoom : 1.0;
+    return DialogBuilder::pageSize(m_template, preferred) + QSize(2 * frameWidth(), 2 * frameWidth());
+}
+
+void CZensioView::zoomIn()
+{
+    chooseZoom(std::min(kMaxZoom, std::round((m_zoom + kZoomStep) / kZoomStep) * kZoomStep));
+}
+
+void CZensioView::zoomOut()
+{
+    chooseZoom(std::max(kMinZoom, std::round((m_zoom - kZoomStep) / kZoomStep) * kZoomStep));
+}
+
+void CZensioView::zoomToFit()
+{
+    chooseZoom(0.0);
+}
+
+void CZensioView::chooseZoom(qreal zoom)
+{
+    m_chosenZoom = zoom;
+    Settings().setValue(Settings::Key::FormZoom, zoom);
+    applyZoom(zoom > 0 ? zoom : fittingZoom());
+}
+
+void CZensioView::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    if (m_chosenZoom <= 0)
+        applyZoom(fittingZoom());
+}
+
+qreal CZensioView::fittingZoom() const
+{
+    const QSize room = maximumViewportSize();
+    const auto fits = [&](qreal zoom) {
+        const QSize page = DialogBuilder::pageSize(m_template, zoom);
+        return page.width() <= room.width() && page.height() <= room.height();
+    };
+    if (!fits(kMinZoom))
+        return kMinZoom;
+    // Hundredths are fine enough: the fonts know no finer steps.
+    int low = static_cast<int>(std::round(kMinZoom * 100));
+    int high = static_cast<int>(std::round(kMaxZoom * 100));
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(middle / 100.0))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low / 100.0;
+}
+
+void CZensioView::applyZoom(qreal zoom)
+{
+    if (qFuzzyCompare(zoom, m_zoom))
+        return;
+    m_zoom = zoom;
+    DialogBuilder::relayout(m_template, m_page, m_controls, zoom);
+    m_results.emphasiseVerdict(m_page->font());
+    m_bestChoice->followFormFont(m_page->font());
+    if (!m_logoPending)
+        showLogo();
+    m_marks->update();
 }
 
 void CZensioView::exchange(Direction direction)
@@ -94,8 +213,18 @@ void CZensioView::exchange(Direction direction)
     }
     if (m_logoPending)
         showLogo();
+    // Selecting the first message is the form's doing, not the user's choice.
+    const QSignalBlocker quiet(m_messageList);
     m_exchange.toControls(m_sheet, m_selectedMessage);
     m_bestChoice->refreshAvailability();
+    showCourseChoiceHint();
+}
+
+void CZensioView::showCourseChoiceHint()
+{
+    const bool chosen = m_sheet.row(0).code() != code::kNB;
+    control<QPushButton>(form::kCourseSelectionButton)->setDefault(!chosen);
+    control(form::kCourseHint)->setVisible(!chosen);
 }
 
 void CZensioView::showLogo()
@@ -105,7 +234,7 @@ void CZensioView::showLogo()
     const QPixmap logo = QPixmap::fromImage(logoPicture());
     if (button == nullptr || logo.isNull())
         return;
-    const QSize size(150, 70);
+    const QSize size = QSize(150, 70) * m_zoom;
     button->setIcon(QIcon(logo.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     button->setIconSize(size);
 }
@@ -121,10 +250,18 @@ void CZensioView::reset()
     m_courseSelection->renewDialog();
     m_bestChoice->hideHint();
     m_messageList->clear();
+    m_chosenMessage.clear();
+    showChosenMessage();
+    // The frames belong to the previous student's evaluation.
+    for (int r = 0; r < kGridRows; ++r) {
+        for (int q = 0; q < 4; ++q)
+            m_exchange.pointsList(r, q)->setFrameColour(QColor());
+    }
     setAttestItems(AttestChange::Remove);
     applyGridControlStates(GridMode::Reset);
     exchange(Direction::ToControls);
     m_examTargets->refresh();
+    control(form::kCourseSelectionButton)->setFocus(Qt::OtherFocusReason);
 }
 
 bool CZensioView::setAllPoints(int n)
@@ -172,6 +309,8 @@ void CZensioView::applyGridControlStates(GridMode mode)
             list->setVisible(state.listVisible);
             box->setEnabled(state.boxEnabled);
             box->setVisible(state.boxVisible);
+            const bool mandatory = !state.boxEnabled && m_sheet.row(r).cell(q).mandatory() != 0;
+            box->setToolTip(mandatory ? kMandatoryTip : QString());
         }
     }
 }
@@ -234,11 +373,17 @@ QWidget* CZensioView::dialogOwner()
 
 void CZensioView::evaluate()
 {
+    const QSignalBlocker quiet(m_messageList);
     m_messageList->clear();
     exchange(Direction::FromControls);
     const SheetEvaluation result = evaluateSheet(m_sheet);
     for (int number : result.raised)
         addRuleMessage(number);
+    explainMessages();
+    if (!m_messageList->entries().contains(m_chosenMessage))
+        m_chosenMessage.clear();
+    // The user's choice survives the tick; without one the first message is selected as always.
+    m_selectedMessage = m_chosenMessage;
     drawCellFrames(result);
     m_results.showGkCount(result.countedGk);
     m_bestChoice->showHint(m_sheet);
@@ -253,7 +398,69 @@ void CZensioView::evaluate()
         m_results.clearTotalAndGrade();
     }
     exchange(Direction::ToControls);
+    showChosenMessage();
     emit evaluated();
+}
+
+void CZensioView::chooseMessage()
+{
+    m_chosenMessage = m_messageList->selectedText();
+    showChosenMessage();
+}
+
+void CZensioView::showChosenMessage()
+{
+    RuleMessage message{};
+    QString explanation;
+    if (!m_chosenMessage.isEmpty() && ruleMessageFromText(m_chosenMessage.toStdString(), message)) {
+        const RuleMessageFocus focus = ruleMessageFocus(m_sheet, message);
+        m_marks->setPointedOut(controlsOf(focus));
+        explanation = QString::fromStdString(focus.explanation);
+    } else {
+        m_marks->setPointedOut({});
+    }
+    if (explanation != m_explanation) {
+        m_explanation = explanation;
+        emit explanationChanged(explanation);
+    }
+}
+
+void CZensioView::explainMessages()
+{
+    for (int i = 0; i < m_messageList->count(); ++i) {
+        QListWidgetItem* item = m_messageList->item(i);
+        RuleMessage message{};
+        if (ruleMessageFromText(item->text().toStdString(), message))
+            item->setToolTip(QString::fromStdString(ruleMessageFocus(m_sheet, message).explanation));
+    }
+}
+
+QList<QWidget*> CZensioView::controlsOf(const RuleMessageFocus& focus) const
+{
+    QList<QWidget*> controls;
+    for (const SemesterCell& cell : focus.cells) {
+        if (cell.row < kGridRows)
+            controls.append(m_exchange.pointsList(cell.row, cell.q));
+    }
+    const auto written = [&](int i) {
+        if (i <= static_cast<int>(form::kWrittenExamLists.size()))
+            controls.append(control(form::kWrittenExamLists.at(static_cast<std::size_t>(i - 1))));
+    };
+    const auto oral = [&](int i) {
+        controls.append(control(form::kOralExamLists.at(static_cast<std::size_t>(i - 1))));
+    };
+    for (int i : focus.exams) {
+        written(i);
+        oral(i);
+        controls.append(control(form::weightedExamFieldId(i)));
+    }
+    for (int i : focus.writtenEntries)
+        written(i);
+    for (int i : focus.oralEntries)
+        oral(i);
+    for (ResultField field : focus.fields)
+        controls.append(control(form::resultFieldId(field)));
+    return controls;
 }
 
 void CZensioView::drawCellFrames(const SheetEvaluation& result)

@@ -7,12 +7,14 @@
 #include "ui/ResultDisplay.h"
 #include "ui/SheetView.h"
 #include "uikit/ControlMap.h"
+#include "uikit/DialogTemplate.h"
 
 #include <QScrollArea>
 #include <QTimer>
 
 #include <memory>
 
+struct RuleMessageFocus;
 struct SheetEvaluation;
 class BestChoiceCommand;
 class CourseSelectionCommand;
@@ -20,6 +22,7 @@ class DropDownList;
 class ExamAdmission;
 class ExamTargetsDialog;
 class ListBox;
+class MarkLayer;
 class WheelBlocker;
 
 // The main grade form (template 101): owns the grade sheet, shows it in its controls, and while
@@ -94,29 +97,74 @@ public:
 
     QSize sizeHint() const override;
 
+    // The form's zoom: the template's font and every place scaled together. Until the user
+    // chooses one it follows the window, so that the whole form shows; a chosen zoom is kept in
+    // the settings and may need the scroll bars.
+    static constexpr qreal kMinZoom = 0.5;
+    static constexpr qreal kMaxZoom = 3.0;
+    static constexpr qreal kZoomStep = 0.1;
+    qreal zoom() const { return m_zoom; }
+    // The zoom the user chose, or 0 while the form follows the window.
+    qreal chosenZoom() const { return m_chosenZoom; }
+    void zoomIn();
+    void zoomOut();
+    void zoomToFit();
+
+    // The layer that rings the focused control and marks the controls a message concerns.
+    MarkLayer* marks() const { return m_marks; }
+    // The message the user chose in the list; it stays chosen while it is raised.
+    QString chosenMessage() const { return m_chosenMessage; }
+
 signals:
-    // Each tick ends here; the document takes it as a change.
+    // Each tick ends here; the document compares the sheet with its saved state.
     void evaluated();
+    // The user changed an entry; between ticks, or before any tick runs, the document compares too.
+    void edited();
+    // The sentence that explains the message the user chose, with its numbers; empty without one.
+    void explanationChanged(const QString& text);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void chooseZoom(qreal zoom);
+    void applyZoom(qreal zoom);
+    // The largest zoom at which the whole form fits the visible area.
+    qreal fittingZoom() const;
     // The form's buttons and its timer, connected by number in one place.
     void connectControls();
+    void connectEdits();
     void askReset();
     void askUnlockCourses();
     void showLogo();
     void drawCellFrames(const SheetEvaluation& result);
+    void chooseMessage();
+    // Marks what the chosen message concerns and explains it, from the sheet as it stands.
+    void showChosenMessage();
+    QList<QWidget*> controlsOf(const RuleMessageFocus& focus) const;
+    void explainMessages();
+    // Without a course choice the course button is the default and the grid says what comes first.
+    void showCourseChoiceHint();
 
     CNotenblatt m_sheet;
     QString m_selectedMessage;
+    QString m_chosenMessage;
+    QString m_explanation;
     bool m_logoPending = true;
+    qreal m_zoom = 1.0;
+    qreal m_chosenZoom = 0.0;
 
     QWidget* m_page;
+    DialogTemplate m_template;
     ControlMap m_controls;
     ResultDisplay m_results;
     FormExchange m_exchange;
     ListBox* m_messageList;
     WheelBlocker* m_wheelBlocker;
+    MarkLayer* m_marks = nullptr;
     QTimer* m_evaluationTimer;
+    // Gathers the edits of one event-loop pass into one edited signal, sent once the form is consistent.
+    QTimer* m_editTimer;
     std::unique_ptr<ExamAdmission> m_admission;
     std::unique_ptr<CourseSelectionCommand> m_courseSelection;
     ExamTargetsDialog* m_examTargets;

@@ -45,19 +45,49 @@ Qt::Alignment labelAlignment(ControlKind kind)
     }
 }
 
+// A read-only field looks it, on the window's colour as the platform draws such fields, and Tab
+// passes it by; a click still selects its text for copying.
+void showAsReadOnly(QLineEdit* edit)
+{
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    edit->setPalette(palette);
+}
+
 } // namespace
 
-QFont DialogBuilder::templateFont(const DialogTemplate& dialog)
+QFont DialogBuilder::templateFont(const DialogTemplate& dialog, qreal zoom)
 {
     registerFontStandIns();
     QFont font(dialog.fontFamily);
-    font.setPointSize(dialog.fontPointSize);
+    if (zoom == 1.0)
+        font.setPointSize(dialog.fontPointSize);
+    else
+        font.setPointSizeF(dialog.fontPointSize * zoom);
     return font;
 }
 
-DialogUnits DialogBuilder::unitsFor(const DialogTemplate& dialog)
+DialogUnits DialogBuilder::unitsFor(const DialogTemplate& dialog, qreal zoom)
 {
-    return DialogUnits(templateFont(dialog));
+    return DialogUnits(templateFont(dialog, zoom));
+}
+
+QSize DialogBuilder::pageSize(const DialogTemplate& dialog, qreal zoom)
+{
+    return unitsFor(dialog, zoom).toPixels(dialog.size);
+}
+
+void DialogBuilder::relayout(const DialogTemplate& dialog, QWidget* page, const ControlMap& controls, qreal zoom)
+{
+    page->setFont(templateFont(dialog, zoom));
+    const DialogUnits units = unitsFor(dialog, zoom);
+    page->setFixedSize(units.toPixels(dialog.size));
+    const DialogBuilder builder(units, page);
+    const QList<QWidget*>& widgets = controls.inOrder();
+    for (std::size_t i = 0; i < dialog.controls.size() && i < static_cast<std::size_t>(widgets.size()); ++i)
+        builder.place(widgets[static_cast<qsizetype>(i)], dialog.controls[i]);
 }
 
 ControlMap DialogBuilder::build(const DialogTemplate& dialog, QWidget* page)
@@ -72,6 +102,7 @@ ControlMap DialogBuilder::build(const DialogTemplate& dialog, QWidget* page)
         builder.place(widget, item);
         widget->setHidden(item.has(Hidden));
         widget->setEnabled(!item.has(Disabled));
+        controls.addInOrder(widget);
         if (item.id != -1)
             controls.add(item.id, widget);
     }
@@ -132,7 +163,8 @@ QWidget* DialogBuilder::createEdit(const ControlSpec& item)
         return edit;
     }
     auto* edit = new QLineEdit(item.text, m_page);
-    edit->setReadOnly(item.has(ReadOnly));
+    if (item.has(ReadOnly))
+        showAsReadOnly(edit);
     if (item.has(Password))
         edit->setEchoMode(QLineEdit::Password);
     if (item.has(Center))

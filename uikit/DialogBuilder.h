@@ -20,9 +20,14 @@ class DialogBuilder
 {
 public:
     static ControlMap build(const DialogTemplate& dialog, QWidget* page);
+    // Lays the built controls out again with the template's font scaled by zoom: the page's
+    // font, its size and every place follow, so the dialog-unit layout stays as it is.
+    static void relayout(const DialogTemplate& dialog, QWidget* page, const ControlMap& controls, qreal zoom);
 
-    static QFont templateFont(const DialogTemplate& dialog);
-    static DialogUnits unitsFor(const DialogTemplate& dialog);
+    static QFont templateFont(const DialogTemplate& dialog, qreal zoom = 1.0);
+    static DialogUnits unitsFor(const DialogTemplate& dialog, qreal zoom = 1.0);
+    // The page's size at this zoom, without building anything.
+    static QSize pageSize(const DialogTemplate& dialog, qreal zoom);
 
 private:
     DialogBuilder(const DialogUnits& units, QWidget* page);

@@ -2,9 +2,69 @@
 
 #include "uikit/GreyedLook.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
 
-DropDownList::DropDownList(bool sorted, QWidget* parent) : QComboBox(parent), m_sorted(sorted) {}
+namespace
+{
+
+// The points lists are narrow: an arrow as wide as the platform draws it leaves too little room
+// for "Attest" or two digits once the form is zoomed out, so the arrow takes the width its font
+// needs and the entry gets the rest.
+class CompactArrowStyle : public QProxyStyle
+{
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_ComboBox || widget == nullptr)
+            return rect;
+        const int arrow = widget->fontMetrics().height() * 3 / 4;
+        const QRect whole = option->rect;
+        if (part == SC_ComboBoxArrow)
+            rect.setLeft(std::max(rect.left(), whole.right() - arrow));
+        else if (part == SC_ComboBoxEditField)
+            rect.setRight(std::max(rect.right(), whole.right() - arrow - 1));
+        return rect;
+    }
+};
+
+QStyle* compactArrowStyle()
+{
+    static QPointer<QStyle> style;
+    if (style.isNull()) {
+        style = new CompactArrowStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
+
+DropDownList::DropDownList(bool sorted, QWidget* parent) : QComboBox(parent), m_sorted(sorted)
+{
+    setStyle(compactArrowStyle());
+}
+
+QSize DropDownList::sizeHint() const
+{
+    // The platform's least height does not shrink with the font; a zoomed-out form needs it to,
+    // or the lists of neighbouring rows overlap.
+    QSize hint = QComboBox::sizeHint();
+    hint.setHeight(std::min(hint.height(), fontMetrics().height() * 8 / 5));
+    return hint;
+}
+
+QSize DropDownList::minimumSizeHint() const
+{
+    QSize hint = QComboBox::minimumSizeHint();
+    hint.setHeight(std::min(hint.height(), sizeHint().height()));
+    return hint;
+}
 
 int DropDownList::addEntry(const QString& text)
 {
@@ -95,7 +155,21 @@ void DropDownList::paintEvent(QPaintEvent* event)
     if (!m_frameColour.isValid())
         return;
     QPainter painter(this);
-    painter.setPen(m_frameColour);
     painter.setBrush(Qt::NoBrush);
+    if (m_frameColour == QColor(Qt::black)) {
+        painter.setPen(m_frameColour);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        return;
+    }
+    // A warning colour is a band wide enough to see, and its dark edge lets a light colour
+    // such as yellow read on a light background too.
+    painter.setPen(frameEdgeColour(m_frameColour));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(m_frameColour, kFrameBand, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+}
+
+QColor DropDownList::frameEdgeColour(const QColor& colour)
+{
+    return colour.darker(300);
 }

@@ -4,8 +4,9 @@
 #include <QComboBox>
 
 // A drop-down list as the templates describe it: entries added in order or sorted without regard
-// to case, found and selected by text, and an optional one-pixel frame in a colour of its
-// owner's choosing (the grade form frames its points lists this way).
+// to case, found and selected by text, and an optional frame in a colour of its owner's choosing
+// (the grade form frames its points lists this way): black one pixel wide, any other colour a
+// two-pixel band inside a one-pixel dark edge.
 class DropDownList : public QComboBox
 {
     Q_OBJECT
@@ -29,9 +30,16 @@ public:
     void setEntryGreyed(int index, const QString& reason);
     bool isEntryGreyed(int index) const;
 
+    static constexpr int kFrameBand = 2;
+
     QColor frameColour() const { return m_frameColour; }
+    // The dark outer edge of a coloured frame.
+    static QColor frameEdgeColour(const QColor& colour);
     // An invalid colour draws no frame. The frame is repainted even when the colour stays.
     void setFrameColour(const QColor& colour);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     void showPopup() override;
     void hidePopup() override;

@@ -1,5 +1,6 @@
 #include "uikit/WheelBlocker.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QWidget>
 
@@ -14,7 +15,8 @@ void WheelBlocker::installOn(QWidget* widget)
 
 bool WheelBlocker::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Wheel)
+    // Nor does the wheel scroll the form there: the list keeps the pointer's meaning.
+    if (event->type() == QEvent::Wheel && qobject_cast<QComboBox*>(watched) != nullptr)
         return true;
     return QObject::eventFilter(watched, event);
 }

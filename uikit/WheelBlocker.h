@@ -2,8 +2,9 @@
 
 #include <QObject>
 
-// Drops mouse-wheel events, so that turning the wheel over the grade form changes no points
-// list and does not scroll. Installed on a widget and all of its descendants.
+// Drops mouse-wheel events over drop-down lists, so that turning the wheel over the grade form
+// never changes a points list; everywhere else the wheel scrolls the form as usual. Installed on
+// a widget and all of its descendants.
 class WheelBlocker : public QObject
 {
     Q_OBJECT

@@ -57,7 +57,7 @@ void ZensioAppTest::startingWithAFileShowsThatStudent()
     QCOMPARE(started->sheet().oralExam[0], std::string(" "));
     QCOMPARE(app.mainFrame()->windowTitle(), QStringLiteral("lena.zsn[*] - Zensio"));
     QVERIFY(started->isEvaluating());
-    app.mainFrame()->document()->setModified(false);
+    QVERIFY(!app.mainFrame()->document()->isModified());
 }
 
 void ZensioAppTest::startingWithAnUnreadableFileFails()

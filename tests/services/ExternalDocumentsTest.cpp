@@ -22,6 +22,7 @@ private slots:
     void missingFileGivesItsMessage_data();
     void missingFileGivesItsMessage();
     void fileInTheDocumentationFolderIsOpened();
+    void withoutAProgramToShowItTheMessageSaysSo();
     void workingDirectoryComesFirst();
     void folderOfTheSameNameIsNoFile();
     void defaultFoldersStartWithTheWorkingDirectory();
@@ -109,6 +110,20 @@ void ExternalDocumentsTest::fileInTheDocumentationFolderIsOpened()
     // The other document is still missing.
     QVERIFY(ExternalDocuments::open(Document::InfoPflichtHalbjahre).has_value());
     QCOMPARE(m_opened.size(), 1);
+}
+
+void ExternalDocumentsTest::withoutAProgramToShowItTheMessageSaysSo()
+{
+    createFile(m_documentationFolder.path(), QStringLiteral("Handbuch.pdf"));
+    // Handed to the desktop, which a program without a window does not have.
+    ExternalDocuments::setOpener({});
+    const auto message = ExternalDocuments::open(Document::Handbuch);
+    QVERIFY(message.has_value());
+    QCOMPARE(message->icon, ServiceIcon::Warning);
+    QCOMPARE(message->text,
+             QStringLiteral("Auf diesem Rechner ist kein Programm eingerichtet, das \"Handbuch.pdf\" anzeigen kann.\n"
+                            "Bitte richten Sie ein Programm für PDF-Dateien ein. Die Datei liegt hier:\n%1")
+                 .arg(QDir::toNativeSeparators(m_documentationFolder.filePath(QStringLiteral("Handbuch.pdf")))));
 }
 
 void ExternalDocumentsTest::workingDirectoryComesFirst()

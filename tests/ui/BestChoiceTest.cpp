@@ -296,7 +296,10 @@ void BestChoiceTest::buttonAndHintFitBesideTheGkResults()
     QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width());
     // One line for the longest hint, also of a gain with three digits.
     hint->setText(QStringLiteral("Bessere Wertung möglich: +123 Punkte"));
-    QVERIFY(hint->fontMetrics().horizontalAdvance(hint->text()) <= hint->width());
+    QVERIFY2(hint->fontMetrics().horizontalAdvance(hint->text()) <= hint->width(),
+             qPrintable(QStringLiteral("text %1 px, label %2 px")
+                            .arg(hint->fontMetrics().horizontalAdvance(hint->text()))
+                            .arg(hint->width())));
     QVERIFY(hint->heightForWidth(hint->width()) <= hint->height());
     hint->clear();
 

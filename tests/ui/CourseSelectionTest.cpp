@@ -17,7 +17,9 @@
 #include "uikit/ListBox.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -32,6 +34,7 @@ class CourseSelectionTest : public GuiTestBase
     Q_OBJECT
 private slots:
     void freshFormToPassedAbitur();
+    void theWholeFlowByKeyboardAlone();
     void outdatedProgramOpensNoDialog();
     void migrationMessagesInRowOrderAndCancelKeepsTheMigration();
     void cancelChangesNothing();
@@ -57,6 +60,25 @@ namespace
 QString label(const CZensioView* view, int id)
 {
     return view->control<QLabel>(id)->text();
+}
+
+// Presses Tab until the target holds the focus, as someone walking the form with the keyboard;
+// false when Tab never reaches it.
+bool tabTo(QWidget* target)
+{
+    for (int step = 0; step < 400 && QApplication::focusWidget() != target; ++step) {
+        if (QApplication::focusWidget() == nullptr)
+            return false;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return QApplication::focusWidget() == target;
+}
+
+// Walks to the list and types an entry's beginning into it.
+void typeInto(QWidget* list, const QString& typed)
+{
+    QVERIFY2(tabTo(list), qPrintable(list->objectName()));
+    QTest::keyClicks(list, typed);
 }
 
 } // namespace
@@ -165,6 +187,91 @@ void CourseSelectionTest::freshFormToPassedAbitur()
     QCOMPARE(fieldText(form::kTotalField), QStringLiteral("600"));
     QCOMPARE(fieldText(form::kGradeField), QStringLiteral("2.30"));
     QVERIFY(view()->sheet().rows == passingSheet().rows);
+}
+
+void CourseSelectionTest::theWholeFlowByKeyboardAlone()
+{
+    frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+    auto* course = control<QPushButton>(form::kCourseSelectionButton);
+    // A new sheet starts at its first step.
+    QCOMPARE(QApplication::focusWidget(), course);
+    bool chosen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<Pruefungsfachwaehlen*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        // The keys go to the dialog once it has the keyboard; the offscreen platform hands it over late.
+        if (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != dialog) {
+            dialog->activateWindow();
+            return;
+        }
+        poll.stop();
+        // A failed step must not leave the dialog waiting.
+        const auto closeAnyway = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        typeInto(dialog->control(selection::kLk1List), QStringLiteral("D"));
+        typeInto(dialog->control(selection::kLk2List), QStringLiteral("P"));
+        typeInto(dialog->control(selection::kPf3List), QStringLiteral("M"));
+        typeInto(dialog->control(selection::kPf4List), QStringLiteral("G"));
+        typeInto(dialog->control(selection::kPf5List), QStringLiteral("E"));
+        for (int id : {selection::kMuendlich, selection::kReligion}) {
+            QVERIFY2(tabTo(dialog->control(id)), qPrintable(QString::number(id)));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        chosen = !dialog->isVisible();
+    });
+    poll.start();
+    QTest::keyClick(course, Qt::Key_Return);
+    QVERIFY(chosen);
+    QCOMPARE(view()->sheet().row(1).code(), std::string("PI"));
+    // The window has the keyboard again once the dialog is gone; without a window manager the
+    // test hands it back.
+    frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+
+    for (int r = 0; r < kGridRows; ++r) {
+        for (int q = 0; q < 4; ++q) {
+            if (view()->sheet().row(r).cell(q).offered() != 0)
+                typeInto(control<DropDownList>(form::pointsListId(r, q)), QStringLiteral("10"));
+        }
+    }
+    for (int row : {passing::kTL, passing::kPoWi, passing::kReli}) {
+        for (int q : {0, 1}) {
+            QVERIFY(tabTo(control<QCheckBox>(form::countedBoxId(row, q))));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
+    }
+    for (int id : {form::kWrittenExamLists[0], form::kWrittenExamLists[1], form::kWrittenExamLists[2],
+                   form::kOralExamLists[3], form::kOralExamLists[4]})
+        typeInto(control<DropDownList>(id), QStringLiteral("10"));
+    tick();
+    QCOMPARE(fieldText(form::kResultText), QStringLiteral("Das Abitur ist bestanden!"));
+    QCOMPARE(fieldText(form::kTotalField), QStringLiteral("600"));
+
+    const QString path = testFolder() + QStringLiteral("/tastatur.zsn");
+    fileDialogs().setNextFileName(path);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(!frame()->isWindowModified());
+
+    // Printing through the menu: Alt+D opens "Datei", D chooses "Drucken...".
+    const QString pdf = testFolder() + QStringLiteral("/tastatur.pdf");
+    frame()->printer().setOutputFormat(QPrinter::PdfFormat);
+    frame()->printer().setOutputFileName(pdf);
+    ModalDialogDriver driver([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_D);
+    QVERIFY(driver.acted());
+    QVERIFY2(driver.closedByAction(), "Enter did not print");
+    QVERIFY(QFileInfo::exists(pdf));
 }
 
 void CourseSelectionTest::outdatedProgramOpensNoDialog()

@@ -367,6 +367,9 @@ void DialogTemplateTest::gradeFormHasEveryControlOfItsMap_data()
     QTest::addRow("remarks") << 1102 << QStringLiteral("QPlainTextEdit") << QString();
     QTest::addRow("verdict") << 1068 << label << QStringLiteral("Das Abitur ist nicht bestanden!");
     QTest::addRow("fifth exam label") << 1099 << label << QStringLiteral("(text)");
+    QTest::addRow("course hint") << 1180 << label
+                                 << QStringLiteral(
+                                        "Zuerst „Prüfungsfächer wählen“ klicken, dann die Punkte eintragen.");
     for (int id = 1002; id <= 1018; ++id)
         QTest::addRow("result %d", id) << id << edit << QString();
     for (int r = 0; r < 15; ++r) {

@@ -4,15 +4,18 @@
 #include "tests/ui/support/GuiTestBase.h"
 #include "ui/Commands.h"
 #include "ui/FormControls.h"
+#include "uikit/DropDownList.h"
 #include "uikit/ListBox.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTest>
 
@@ -27,6 +30,10 @@ private slots:
     void newDocumentIsUntitledAndUnmodified();
     void resetThenSaveGivesThe1566ByteFile();
     void saveQuestionAppearsAfterATickAndNotBefore();
+    void modifiedExactlyWhileTheFormDiffersFromTheFile_data();
+    void modifiedExactlyWhileTheFormDiffersFromTheFile();
+    void savingClearsTheMarkForTheTicksThatFollow();
+    void typingMarksTheDocumentBeforeAnyTick();
     void saveQuestionCancelKeepsTheSheet();
     void saveQuestionYesSavesFirst();
     void openShowsTheStudentAndStartsTheEvaluation();
@@ -115,6 +122,8 @@ void DocumentTest::saveQuestionAppearsAfterATickAndNotBefore()
 
     error = openThroughMenu(writeGradeFile(QStringLiteral("anna.zsn"), namedSheet("Anna")));
     QVERIFY2(error.isEmpty(), qPrintable(error));
+    control<QLineEdit>(form::kClassName)->setText(QStringLiteral("13b"));
+    QVERIFY(!frame()->isWindowModified());
     tick();
     QVERIFY(frame()->isWindowModified());
     messageBoxes().answerNext(MessageAnswer::No);
@@ -126,6 +135,98 @@ void DocumentTest::saveQuestionAppearsAfterATickAndNotBefore()
     QCOMPARE(question.buttons, MessageButtons::YesNoCancel);
     QCOMPARE(document()->title(), QStringLiteral("Unbenannt"));
     QCOMPARE(view()->sheet().row(0).code(), std::string("NB"));
+}
+
+namespace
+{
+
+enum class Edit { Name, ClassName, Remarks, Points, CountedBox, WrittenExam };
+
+// Makes one edit, or takes it back.
+void applyEdit(CZensioView* view, Edit edit, bool back)
+{
+    switch (edit) {
+    case Edit::Name:
+        view->control<QLineEdit>(form::kStudentName)->setText(back ? QStringLiteral("Anna") : QStringLiteral("Anne"));
+        break;
+    case Edit::ClassName:
+        view->control<QLineEdit>(form::kClassName)->setText(back ? QStringLiteral("FOS 13a") : QString());
+        break;
+    case Edit::Remarks:
+        view->control<QPlainTextEdit>(form::kRemarks)->setPlainText(back ? QString() : QStringLiteral("Nachprüfung"));
+        break;
+    case Edit::Points:
+        view->control<DropDownList>(form::pointsListId(passing::kPhy, 1))
+            ->setCurrentText(back ? QStringLiteral("10") : QStringLiteral("11"));
+        break;
+    case Edit::CountedBox: {
+        auto* box = view->control<QCheckBox>(form::countedBoxId(passing::kTL, 0));
+        box->setChecked(!box->isChecked());
+        break;
+    }
+    case Edit::WrittenExam:
+        view->control<DropDownList>(form::kWrittenExamLists[2])
+            ->setCurrentText(back ? QStringLiteral("10") : QStringLiteral("3"));
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+
+void DocumentTest::modifiedExactlyWhileTheFormDiffersFromTheFile_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addRow("name") << Edit::Name;
+    QTest::addRow("class") << Edit::ClassName;
+    QTest::addRow("remarks") << Edit::Remarks;
+    QTest::addRow("points") << Edit::Points;
+    QTest::addRow("counted box") << Edit::CountedBox;
+    QTest::addRow("written exam") << Edit::WrittenExam;
+}
+
+void DocumentTest::modifiedExactlyWhileTheFormDiffersFromTheFile()
+{
+    QFETCH(Edit, edit);
+    QVERIFY(document()->openDocument(writeGradeFile(QStringLiteral("anna.zsn"), namedSheet("Anna"))));
+    tick();
+    tick();
+    QVERIFY(!frame()->isWindowModified());
+    applyEdit(view(), edit, false);
+    tick();
+    QVERIFY(frame()->isWindowModified());
+    applyEdit(view(), edit, true);
+    tick();
+    QVERIFY(!frame()->isWindowModified());
+    QVERIFY(triggerCommand(command::kFileNew));
+    QCOMPARE(messageBoxes().count(), 0);
+}
+
+void DocumentTest::savingClearsTheMarkForTheTicksThatFollow()
+{
+    QVERIFY(document()->openDocument(writeGradeFile(QStringLiteral("anna.zsn"), namedSheet("Anna"))));
+    applyEdit(view(), Edit::Points, false);
+    tick();
+    QVERIFY(frame()->isWindowModified());
+    QVERIFY(triggerCommand(command::kFileSave));
+    for (int i = 0; i < 3; ++i) {
+        tick();
+        QVERIFY(!frame()->isWindowModified());
+    }
+    QVERIFY(triggerCommand(command::kFileNew));
+    QCOMPARE(messageBoxes().count(), 0);
+}
+
+void DocumentTest::typingMarksTheDocumentBeforeAnyTick()
+{
+    QVERIFY(!view()->isEvaluating());
+    auto* name = control<QLineEdit>(form::kStudentName);
+    QTest::keyClicks(name, QStringLiteral("Ole"));
+    QTRY_VERIFY(frame()->isWindowModified());
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_Delete);
+    QTRY_VERIFY(!frame()->isWindowModified());
 }
 
 void DocumentTest::saveQuestionCancelKeepsTheSheet()
@@ -170,7 +271,7 @@ void DocumentTest::openShowsTheStudentAndStartsTheEvaluation()
     QVERIFY(!frame()->isWindowModified());
     QCOMPARE(messageBoxes().count(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(fieldText(form::kTotalField), QStringLiteral("600"), 3000);
-    QVERIFY(frame()->isWindowModified());
+    QVERIFY(!frame()->isWindowModified());
 }
 
 void DocumentTest::savingAndReopeningGivesTheSameResult()
@@ -288,7 +389,7 @@ void DocumentTest::unreadableFilesChangeNothing()
     QCOMPARE(messageBoxes().count(), 1);
     QCOMPARE(messageBoxes().last().request.text, QStringLiteral("Fehler beim Öffnen des Dokuments."));
     QCOMPARE(document()->title(), QStringLiteral("fritz.zsn"));
-    QVERIFY(document()->isModified());
+    QVERIFY(!document()->isModified());
     QVERIFY(view()->isEvaluating());
     QCOMPARE(view()->sheet().studentName, std::string("Fritz"));
 }
@@ -338,6 +439,8 @@ void DocumentTest::recentFilesKeepTheFourNewest()
     QVERIFY(!settings.contains(QStringLiteral("File5")));
     QVERIFY(action(command::kFileMruFirst)->isEnabled());
     QVERIFY(action(command::kFileMruFirst)->text().startsWith(QStringLiteral("&1 ")));
+    QCOMPARE(action(command::kFileMruFirst)->text(), QStringLiteral("&1 schueler5.zsn"));
+    QCOMPARE(action(command::kFileMruFirst)->toolTip(), QDir::toNativeSeparators(QFileInfo(paths[4]).canonicalPath()));
     QVERIFY(action(command::kFileMruFirst)->text().endsWith(QStringLiteral("schueler5.zsn")));
     QVERIFY(action(command::kFileMruFirst + 3)->text().endsWith(QStringLiteral("schueler2.zsn")));
 

@@ -332,6 +332,10 @@ void ExamAdmissionTest::passwordShowsWholeBelowItsLabel()
     edit->setText(kPassword);
     QVERIFY(edit->sizeHint().width() <= edit->width());
     edit->clear();
+    // The caption is not cut off in the title bar, and the controls stay centred.
+    QVERIFY(dialog->width() >= dialog->titleWidth());
+    const QRect edited = passwordEdit(*dialog)->geometry();
+    QVERIFY(qAbs(edited.left() - (dialog->width() - edited.x() - edited.width())) <= 5);
     dialog->reject();
 }
 

@@ -2,6 +2,8 @@
 #include "tests/ui/support/GuiTestBase.h"
 #include "ui/Commands.h"
 #include "ui/FormControls.h"
+#include "uikit/DialogBuilder.h"
+#include "uikit/DialogTemplateParser.h"
 #include "uikit/DropDownList.h"
 
 #include <QAction>
@@ -67,7 +69,9 @@ void MainFrameTest::menuHoldsEveryEntryInOrder()
                           "&Beenden"}));
     QCOMPARE(menuTexts(QStringLiteral("&Bearbeiten")), (QStringList{"&Rückgängig\tStrg+Z", "-", "&Ausschneiden\tStrg+X",
                                                                     "&Kopieren\tStrg+C", "&Einfügen\tStrg+V"}));
-    QCOMPARE(menuTexts(QStringLiteral("&Ansicht")), (QStringList{"&Symbolleiste", "Status&leiste"}));
+    QCOMPARE(menuTexts(QStringLiteral("&Ansicht")),
+             (QStringList{"&Symbolleiste", "Status&leiste", "-", "&Vergrößern\tStrg++", "Ver&kleinern\tStrg+-",
+                          "An &Fenster anpassen\tStrg+0"}));
     QCOMPARE(menuTexts(QStringLiteral("&Hilfe")),
              (QStringList{"&Info über Zensio...", "Bedienungsanleitung", "Einbringpflicht", "Belegpflicht",
                           "Leistungsnachweise", "Abiturprüfung", "Berechnen der Gesamtqualifikation"}));
@@ -293,9 +297,12 @@ void MainFrameTest::windowStandsAtFiveFiveAndFitsTheForm()
     frame()->fitToForm();
     // The whole form, unless the screen is smaller (the offscreen screen is 800 x 600).
     const QRect available = frame()->screen()->availableGeometry();
-    const QSize room = available.size() - QSize(5 - available.x(), 5 - available.y());
+    // The window's frame counts too.
+    const QSize decoration = frame()->frameGeometry().size() - frame()->geometry().size();
+    const QSize room = available.size() - decoration - QSize(5 - available.x(), 5 - available.y());
     QCOMPARE(frame()->size(), frame()->sizeHint().boundedTo(room));
-    QCOMPARE(view()->sizeHint(), view()->widget()->size());
+    // The view asks for the whole form at its natural size; the form then fits what it gets.
+    QCOMPARE(view()->sizeHint(), DialogBuilder::pageSize(DialogTemplateParser::load(CZensioView::kTemplateId), 1.0));
 }
 
 QTEST_MAIN(MainFrameTest)

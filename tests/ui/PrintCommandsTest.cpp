@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
@@ -38,6 +39,8 @@ private slots:
     void printRange();
     void cancelledPrintDialogPrintsNothing();
     void previewShowsOnePageWhateverTheRange();
+    void previewOpensLargeAtTheFullWidth();
+    void pagesHaveMarginsOfFifteenMillimetres();
     void printButtonOfThePreviewKeepsTheRange_data();
     void printButtonOfThePreviewKeepsTheRange();
     void reportWritesItsValuesIntoTheResultFields();
@@ -262,6 +265,32 @@ void PrintCommandsTest::previewShowsOnePageWhateverTheRange()
     QCOMPARE(shownPages, 1);
     // The preview draws nothing onto the printer itself.
     QVERIFY(!QFile::exists(pdf));
+}
+
+void PrintCommandsTest::previewOpensLargeAtTheFullWidth()
+{
+    openStudent(QStringLiteral("Gross.zsn"));
+    QSize shown;
+    QPrintPreviewWidget::ZoomMode mode = QPrintPreviewWidget::CustomZoom;
+    ModalDialogDriver driver([&](QDialog& dialog) {
+        shown = dialog.size();
+        if (auto* preview = dialog.findChild<QPrintPreviewWidget*>())
+            mode = preview->zoomMode();
+        dialog.reject();
+    });
+    QVERIFY(triggerCommand(command::kFilePrintPreview));
+    QVERIFY(driver.closedByAction());
+    const QSize available = frame()->screen()->availableGeometry().size();
+    QVERIFY(shown.width() >= available.width() * 8 / 10);
+    QVERIFY(shown.height() >= available.height() * 8 / 10);
+    QCOMPARE(mode, QPrintPreviewWidget::FitToWidth);
+}
+
+void PrintCommandsTest::pagesHaveMarginsOfFifteenMillimetres()
+{
+    const QMarginsF margins = frame()->printer().pageLayout().margins(QPageLayout::Millimeter);
+    for (qreal margin : {margins.left(), margins.top(), margins.right(), margins.bottom()})
+        QVERIFY2(qAbs(margin - 15.0) < 0.5, qPrintable(QString::number(margin)));
 }
 
 void PrintCommandsTest::printButtonOfThePreviewKeepsTheRange_data()

@@ -31,6 +31,7 @@ private slots:
     void aSingleSpaceIsNotTransferred();
     void cellsNotOfferedTakeOnlyAttest();
     void onlyTickedSemestersAreWritten();
+    void untickedSemestersAreGreyedUntilTicked();
     void subjectsNotOnTheSheetAreIgnored();
     void attestIsShownAsAAndWrittenBack();
     void scienceColumnShowsTheLaterOfPhyAndBio_data();
@@ -164,6 +165,7 @@ void SimplifiedEntryTest::onlyTheSportColumnTakesLetters()
 {
     loadSheet(passingSheet());
     runEntry([](CVereinfNoteneingDlg& dialog) {
+        tickSemester(dialog, 0);
         type(dialog, kDeuQ1, QStringLiteral("a1 -b2"));
         QCOMPARE(text(dialog, kDeuQ1), QStringLiteral("12"));
         type(dialog, kSportQ1, QStringLiteral("a1 -b2"));
@@ -238,8 +240,8 @@ void SimplifiedEntryTest::typedEntriesOfATickedSemester()
     QFETCH(QString, expected);
     loadSheet(passingSheet());
     runEntry([&](CVereinfNoteneingDlg& dialog) {
-        type(dialog, fieldId, typed);
         tickSemester(dialog, q);
+        type(dialog, fieldId, typed);
         press(dialog, kOk);
     });
     QCOMPARE(QString::fromStdString(points(view()->sheet(), row, q)), expected);
@@ -256,9 +258,14 @@ void SimplifiedEntryTest::nothingTickedChangesNoCell()
 {
     loadSheet(passingSheet());
     runEntry([](CVereinfNoteneingDlg& dialog) {
+        // Typed while ticked, then unticked: the fields keep the entries, the sheet does not take them.
+        tickSemester(dialog, 0);
+        tickSemester(dialog, 1);
         type(dialog, kDeuQ1, QStringLiteral("3"));
         type(dialog, kSportQ1, QStringLiteral("A"));
         type(dialog, kMatQ2, QString());
+        tickSemester(dialog, 0);
+        tickSemester(dialog, 1);
         press(dialog, kOk);
     });
     QVERIFY(view()->sheet() == passingSheet());
@@ -269,8 +276,8 @@ void SimplifiedEntryTest::cancelTransfersNothing()
 {
     loadSheet(passingSheet());
     runEntry([](CVereinfNoteneingDlg& dialog) {
-        type(dialog, kDeuQ1, QStringLiteral("3"));
         tickSemester(dialog, 0);
+        type(dialog, kDeuQ1, QStringLiteral("3"));
         press(dialog, kCancel);
     });
     QVERIFY(view()->sheet() == passingSheet());
@@ -284,14 +291,14 @@ void SimplifiedEntryTest::aSingleSpaceIsNotTransferred()
     loadSheet(sheet);
     runEntry([](CVereinfNoteneingDlg& dialog) {
         QCOMPARE(text(dialog, kMatQ1), QStringLiteral(" "));
+        tickSemester(dialog, 0);
+        tickSemester(dialog, 1);
         // Digits typed behind the space of an empty cell are taken.
         QLineEdit* edit = field(dialog, kMatQ2);
         edit->setFocus();
         edit->end(false);
         QTest::keyClicks(edit, QStringLiteral("7"));
         QCOMPARE(edit->text(), QStringLiteral(" 7"));
-        tickSemester(dialog, 0);
-        tickSemester(dialog, 1);
         press(dialog, kOk);
     });
     QCOMPARE(points(view()->sheet(), 2, 0), " ");
@@ -307,9 +314,9 @@ void SimplifiedEntryTest::cellsNotOfferedTakeOnlyAttest()
     }
     loadSheet(sheet);
     runEntry([](CVereinfNoteneingDlg& dialog) {
+        tickSemester(dialog, 3);
         type(dialog, kReliQ4, QStringLiteral("12"));
         type(dialog, kSportQ4, QStringLiteral("a"));
-        tickSemester(dialog, 3);
         press(dialog, kOk);
     });
     QCOMPARE(points(view()->sheet(), passing::kReli, 3), " ");
@@ -317,8 +324,8 @@ void SimplifiedEntryTest::cellsNotOfferedTakeOnlyAttest()
 
     sheet = view()->sheet();
     runEntry([](CVereinfNoteneingDlg& dialog) {
-        type(dialog, kSportQ4, QStringLiteral("9"));
         tickSemester(dialog, 3);
+        type(dialog, kSportQ4, QStringLiteral("9"));
         press(dialog, kOk);
     });
     QVERIFY(view()->sheet() == sheet);
@@ -328,12 +335,14 @@ void SimplifiedEntryTest::onlyTickedSemestersAreWritten()
 {
     loadSheet(passingSheet());
     runEntry([](CVereinfNoteneingDlg& dialog) {
+        for (int q = 0; q < 4; ++q)
+            tickSemester(dialog, q);
         type(dialog, kDeuQ1, QStringLiteral("3"));
         type(dialog, kDeuQ2, QStringLiteral("4"));
         type(dialog, 1118, QStringLiteral("5"));
         type(dialog, 1131, QStringLiteral("6"));
-        tickSemester(dialog, 1);
-        tickSemester(dialog, 3);
+        tickSemester(dialog, 0);
+        tickSemester(dialog, 2);
         press(dialog, kOk);
     });
     const CFach& deu = view()->sheet().row(0);
@@ -343,13 +352,52 @@ void SimplifiedEntryTest::onlyTickedSemestersAreWritten()
     QCOMPARE(deu.cell(3).pointsText(), "6");
 }
 
+void SimplifiedEntryTest::untickedSemestersAreGreyedUntilTicked()
+{
+    loadSheet(passingSheet());
+    runEntry([](CVereinfNoteneingDlg& dialog) {
+        const auto fieldsOf = [&dialog](int q) {
+            QList<QLineEdit*> fields;
+            for (int column = 0; column < VereinfNoteneingabe::kColumns; ++column) {
+                const int id = CVereinfNoteneingDlg::entryId(column, q);
+                if (id != CVereinfNoteneingDlg::kNoField && id != 1115)
+                    fields.append(field(dialog, id));
+            }
+            return fields;
+        };
+        for (int q = 0; q < 4; ++q) {
+            for (QLineEdit* edit : fieldsOf(q))
+                QVERIFY(!edit->isEnabled());
+        }
+        // Typing into a greyed field does nothing.
+        QTest::keyClicks(field(dialog, kDeuQ1), QStringLiteral("3"));
+        QCOMPARE(text(dialog, kDeuQ1), QStringLiteral("10"));
+        tickSemester(dialog, 1);
+        for (QLineEdit* edit : fieldsOf(1))
+            QVERIFY(edit->isEnabled());
+        for (int q : {0, 2, 3}) {
+            for (QLineEdit* edit : fieldsOf(q))
+                QVERIFY(!edit->isEnabled());
+        }
+        // The field the template disables stays so.
+        QVERIFY(!field(dialog, 1115)->isEnabled());
+        type(dialog, kDeuQ2, QStringLiteral("4"));
+        tickSemester(dialog, 1);
+        for (QLineEdit* edit : fieldsOf(1))
+            QVERIFY(!edit->isEnabled());
+        QCOMPARE(text(dialog, kDeuQ2), QStringLiteral("4"));
+        press(dialog, kOk);
+    });
+    QVERIFY(view()->sheet() == passingSheet());
+}
+
 void SimplifiedEntryTest::subjectsNotOnTheSheetAreIgnored()
 {
     loadSheet(passingSheet());
     runEntry([](CVereinfNoteneingDlg& dialog) {
+        tickSemester(dialog, 2);
         type(dialog, kFranzQ3, QStringLiteral("5"));
         type(dialog, 1127, QStringLiteral("5")); // the technical column, Q3: "PI" is on the sheet
-        tickSemester(dialog, 2);
         press(dialog, kOk);
     });
     CNotenblatt expected = passingSheet();
@@ -393,9 +441,9 @@ void SimplifiedEntryTest::scienceColumnShowsTheLaterOfPhyAndBio()
     runEntry([&](CVereinfNoteneingDlg& dialog) {
         QCOMPARE(text(dialog, 1147), later);
         QCOMPARE(text(dialog, kPhyQ1), QStringLiteral("8"));
-        type(dialog, kPhyQ1, QStringLiteral("13"));
         tickSemester(dialog, 0);
         tickSemester(dialog, 1);
+        type(dialog, kPhyQ1, QStringLiteral("13"));
         press(dialog, kOk);
     });
     // The subject not shown gets its own points back; the one shown takes the typed entry.

@@ -40,7 +40,7 @@ private slots:
     void resetButtonResetsAfterYes();
     void setAllPointsBeforeASelectionShowsOnlyItsError();
     void setAllPointsFillsOfferedCellsAndTheExams();
-    void wheelChangesNoListAndDoesNotScroll();
+    void wheelChangesNoListAndScrollsTheFormElsewhere();
     void unlockQuestionAnsweredNoChangesNothing();
     void unlockShowsEveryListAndNoCheckBox();
     void selectionModeFollowsTheFifthExam_data();
@@ -199,10 +199,11 @@ void ZensioViewTest::framesFollowTheColourTable()
     tick();
     auto* list = control<DropDownList>(form::pointsListId(row, 0));
     QCOMPARE(list->frameColour(), frame);
-    // The frame is drawn: the list's edge shows the colour.
+    // The frame is drawn: the list's edge shows the colour, a warning colour inside its dark edge.
     const QImage image = list->grab().toImage();
-    QCOMPARE(image.pixelColor(0, image.height() / 2), frame);
-    QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 1), frame);
+    const int edge = frame == kBlack ? 0 : 1;
+    QCOMPARE(image.pixelColor(edge, image.height() / 2), frame);
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 1 - edge), frame);
 }
 
 void ZensioViewTest::framesAreRenewedEveryTick()
@@ -412,26 +413,37 @@ void ZensioViewTest::setAllPointsFillsOfferedCellsAndTheExams()
     QCOMPARE(messageBoxes().count(), 0);
 }
 
-void ZensioViewTest::wheelChangesNoListAndDoesNotScroll()
+void ZensioViewTest::wheelChangesNoListAndScrollsTheFormElsewhere()
 {
     loadSheet(passingSheet());
     auto* list = control<DropDownList>(form::pointsListId(0, 0));
     const int before = list->currentIndex();
     frame()->resize(500, 400);
+    // Larger than the window, as a teacher may choose it.
+    for (int i = 0; i < 3; ++i)
+        view()->zoomIn();
     QCoreApplication::processEvents();
     QScrollBar* scroll = view()->verticalScrollBar();
     QVERIFY(scroll->maximum() > 0);
-    const int scrolled = scroll->value();
-    for (QWidget* target : {static_cast<QWidget*>(list), view()->viewport(), view()->widget()}) {
+    const auto turnWheel = [](QWidget* target) {
         const QPointF at(target->width() / 2.0, target->height() / 2.0);
         QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(target, &wheel);
-    }
+    };
+    const int scrolled = scroll->value();
+    turnWheel(list);
     QCOMPARE(list->currentIndex(), before);
     QCOMPARE(scroll->value(), scrolled);
+    // Over the form and over the scroll bar itself the wheel scrolls.
+    for (QWidget* target : {view()->viewport(), static_cast<QWidget*>(scroll)}) {
+        scroll->setValue(scroll->minimum());
+        turnWheel(target);
+        QVERIFY(scroll->value() > scroll->minimum());
+    }
     tick();
     QCOMPARE(view()->sheet().row(0).cell(0).pointsText(), std::string("10"));
+    view()->zoomToFit();
     frame()->fitToForm();
 }
 
@@ -557,7 +569,7 @@ void ZensioViewTest::logoShowsOnTheButton()
 {
     auto* logo = control<QPushButton>(form::kLogoButton);
     QVERIFY(!logo->icon().isNull());
-    QCOMPARE(logo->iconSize(), QSize(150, 70));
+    QCOMPARE(logo->iconSize(), QSize(150, 70) * view()->zoom());
     QVERIFY(logo->isEnabled());
 }
 

@@ -104,6 +104,6 @@ void GuiTestBase::cleanup()
 void GuiTestBase::cleanupTestCase()
 {
     // Nothing may ask to be saved while the window goes.
-    document()->setModified(false);
+    document()->newDocument();
     m_app.reset();
 }

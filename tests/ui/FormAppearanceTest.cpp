@@ -1,0 +1,540 @@
+#include "core/SheetEvaluation.h"
+#include "services/Settings.h"
+#include "tests/support/SheetFixtures.h"
+#include "tests/ui/support/GuiTestBase.h"
+#include "ui/Commands.h"
+#include "ui/FormControls.h"
+#include "uikit/DialogBuilder.h"
+#include "uikit/DialogTemplateParser.h"
+#include "uikit/DropDownList.h"
+#include "uikit/ListBox.h"
+#include "uikit/MarkLayer.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+
+#include <cmath>
+
+// How the form shows itself: the focus ring on every control that Tab reaches, the result fields
+// as read-only fields outside the Tab order, the verdict, and frames that read on the form.
+class FormAppearanceTest : public GuiTestBase
+{
+    Q_OBJECT
+private slots:
+    void tabReachesEveryEntryWithAVisibleRing();
+    void resultFieldsLookReadOnlyAndTabPassesThem();
+    void focusRingAndEvaluationFrameShowTogether();
+    void verdictIsBoldLargeAndKeepsItsColours();
+    void warningFramesReadOnTheForm_data();
+    void warningFramesReadOnTheForm();
+    void newLeavesNoFrameOfThePreviousStudent();
+    void formFollowsTheWindowUntilAZoomIsChosen();
+    void zoomCommandsScaleFontAndPlacesTogether();
+    void chosenZoomIsRememberedByTheNextWindow();
+    void anExampleOpensWholeOnTheScreenAndUnmodified();
+    void choosingAMessageMarksWhatItConcerns_data();
+    void choosingAMessageMarksWhatItConcerns();
+    void theChosenMessageSurvivesTicksWhileRaised();
+    void withoutCoursesTheCourseButtonLeads();
+    void enterPressesTheFocusedButton();
+    void screenReadersHearWhatEachControlIs();
+    void tipsExplainTheLogoAndTheMandatoryTicks();
+
+private:
+    // Tabs once around the form from the name field; the controls in the order they took the focus.
+    QList<QWidget*> tabAround();
+    // The form as shown, with the marks that lie over it.
+    QImage page() const { return view()->viewport()->grab(view()->widget()->geometry()).toImage(); }
+    // Selects a message in the list as the user does, with the mouse.
+    void clickMessage(const QString& text);
+    QStringList markedControls() const;
+};
+
+namespace
+{
+
+double luminance(const QColor& colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+// The contrast ratio of two colours as accessibility guidelines measure it, from 1 to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+void FormAppearanceTest::clickMessage(const QString& text)
+{
+    auto* list = control<ListBox>(form::kMessageList);
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(found.first()).center());
+}
+
+QStringList FormAppearanceTest::markedControls() const
+{
+    QStringList names;
+    for (QWidget* control : view()->marks()->pointedOut())
+        names.append(control->objectName());
+    names.sort();
+    return names;
+}
+
+QList<QWidget*> FormAppearanceTest::tabAround()
+{
+    frame()->activateWindow();
+    if (!QTest::qWaitForWindowActive(frame()))
+        return {};
+    QWidget* start = control<QLineEdit>(form::kStudentName);
+    start->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> reached{start};
+    for (int step = 0; step < 500; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (now == start || now == nullptr)
+            break;
+        reached.append(now);
+    }
+    return reached;
+}
+
+void FormAppearanceTest::tabReachesEveryEntryWithAVisibleRing()
+{
+    loadSheet(passingSheet());
+    const QList<QWidget*> reached = tabAround();
+    QVERIFY(reached.contains(control<DropDownList>(form::pointsListId(0, 0))));
+    QVERIFY(reached.contains(control<DropDownList>(form::kOralExamLists[4])));
+    QVERIFY(reached.contains(control<QPushButton>(form::kCourseSelectionButton)));
+    QVERIFY(!reached.contains(control<QPushButton>(form::kLogoButton)));
+
+    MarkLayer* marks = view()->marks();
+    for (QWidget* control : reached) {
+        control->setFocus(Qt::TabFocusReason);
+        QCOMPARE(marks->focusedControl(), control);
+    }
+    // The ring is painted, for lists, boxes, buttons and edits alike.
+    for (int id : {form::pointsListId(3, 2), form::countedBoxId(passing::kTL, 1), form::kCourseSelectionButton,
+                   form::kClassName, form::kRemarks}) {
+        QWidget* control = view()->control(id);
+        control->setFocus(Qt::TabFocusReason);
+        const QRect ring = marks->markRect(control);
+        const QImage shown = page();
+        QCOMPARE(shown.pixelColor(ring.left() + 1, ring.center().y()), marks->focusColour());
+        QCOMPARE(shown.pixelColor(ring.center().x(), ring.bottom() - 1), marks->focusColour());
+    }
+}
+
+void FormAppearanceTest::resultFieldsLookReadOnlyAndTabPassesThem()
+{
+    loadSheet(passingSheet());
+    tick();
+    const QList<QWidget*> reached = tabAround();
+    QVERIFY(reached.size() > 60);
+    for (int id = form::kFirstResultField; id <= form::kLastResultField; ++id) {
+        auto* field = control<QLineEdit>(id);
+        QVERIFY2(field->isReadOnly(), qPrintable(QString::number(id)));
+        QVERIFY2(!reached.contains(field), qPrintable(QString::number(id)));
+        QCOMPARE(field->palette().color(QPalette::Base), field->palette().color(QPalette::Window));
+    }
+    // A red figure keeps the read-only background.
+    setCounted(passing::kReli, 1, false);
+    tick();
+    auto* count = control<QLineEdit>(form::kGkCountField);
+    QCOMPARE(count->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(count->palette().color(QPalette::Base), count->palette().color(QPalette::Window));
+    // The name is editable and keeps the usual white field.
+    auto* name = control<QLineEdit>(form::kStudentName);
+    QVERIFY(name->palette().color(QPalette::Base) != name->palette().color(QPalette::Window));
+}
+
+void FormAppearanceTest::focusRingAndEvaluationFrameShowTogether()
+{
+    loadSheet(passingSheet());
+    choosePoints(0, 1, QStringLiteral("3"));
+    tick();
+    auto* list = control<DropDownList>(form::pointsListId(0, 1));
+    QCOMPARE(list->frameColour(), QColor(255, 0, 0));
+    frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+    list->setFocus(Qt::TabFocusReason);
+    const QImage shown = page();
+    const QPoint topLeft = list->mapTo(view()->widget(), QPoint(0, 0));
+    const int middle = topLeft.y() + list->height() / 2;
+    QCOMPARE(shown.pixelColor(topLeft.x() + 1, middle), QColor(255, 0, 0));
+    QCOMPARE(shown.pixelColor(topLeft.x() - MarkLayer::kRingGap - 2, middle), view()->marks()->focusColour());
+}
+
+void FormAppearanceTest::verdictIsBoldLargeAndKeepsItsColours()
+{
+    loadSheet(passingSheet());
+    tick();
+    auto* verdict = control<QLabel>(form::kResultText);
+    QCOMPARE(verdict->text(), QString::fromUtf8(kPassedText));
+    QVERIFY(verdict->font().bold());
+    QVERIFY(verdict->font().pointSizeF() >= 1.4 * view()->widget()->font().pointSizeF());
+    QVERIFY(verdict->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
+    // The longer verdict fits whole.
+    const QRect needed = verdict->fontMetrics().boundingRect(QString::fromUtf8(kFailedText));
+    QVERIFY(needed.width() <= verdict->width());
+    QVERIFY(verdict->fontMetrics().height() <= verdict->height());
+
+    setCounted(passing::kReli, 1, false);
+    tick();
+    QCOMPARE(verdict->text(), QString::fromUtf8(kFailedText));
+    QCOMPARE(verdict->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(verdict->font().bold());
+}
+
+void FormAppearanceTest::warningFramesReadOnTheForm_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addRow("yellow") << QColor(255, 255, 0);
+    QTest::addRow("red") << QColor(255, 0, 0);
+}
+
+void FormAppearanceTest::warningFramesReadOnTheForm()
+{
+    QFETCH(QColor, colour);
+    auto* list = control<DropDownList>(form::pointsListId(5, 0));
+    list->setFrameColour(colour);
+    const QImage shown = list->grab().toImage();
+    const int middle = list->height() / 2;
+    const QColor background = view()->widget()->palette().color(QPalette::Window);
+    QVERIFY(contrast(shown.pixelColor(0, middle), background) >= 3.0);
+    for (int x = 1; x <= DropDownList::kFrameBand; ++x) {
+        QCOMPARE(shown.pixelColor(x, middle), colour);
+        QCOMPARE(shown.pixelColor(list->width() - 1 - x, middle), colour);
+    }
+    list->setFrameColour(QColor());
+}
+
+void FormAppearanceTest::newLeavesNoFrameOfThePreviousStudent()
+{
+    loadSheet(passingSheet());
+    choosePoints(passing::kReli, 0, QStringLiteral("3"));
+    tick();
+    QCOMPARE(control<DropDownList>(form::pointsListId(passing::kReli, 0))->frameColour(), QColor(255, 255, 0));
+    messageBoxes().answerNext(MessageAnswer::No);
+    QVERIFY(triggerCommand(command::kFileNew));
+    for (int r = 0; r < kGridRows; ++r) {
+        for (int q = 0; q < 4; ++q)
+            QVERIFY(!control<DropDownList>(form::pointsListId(r, q))->frameColour().isValid());
+    }
+}
+
+void FormAppearanceTest::formFollowsTheWindowUntilAZoomIsChosen()
+{
+    QCOMPARE(view()->chosenZoom(), 0.0);
+    for (const QSize size : {QSize(700, 500), QSize(1300, 700), QSize(1800, 1000)}) {
+        frame()->resize(size);
+        QCoreApplication::processEvents();
+        const QSize room = view()->maximumViewportSize();
+        const QSize shown = view()->widget()->size();
+        QVERIFY(shown.width() <= room.width() && shown.height() <= room.height());
+        // Filled: one step larger would not fit any more, unless the smallest zoom is reached.
+        if (view()->zoom() > CZensioView::kMinZoom) {
+            const QSize larger =
+                DialogBuilder::pageSize(DialogTemplateParser::load(CZensioView::kTemplateId), view()->zoom() + 0.05);
+            QVERIFY(larger.width() > room.width() || larger.height() > room.height());
+        }
+    }
+    frame()->fitToForm();
+}
+
+void FormAppearanceTest::zoomCommandsScaleFontAndPlacesTogether()
+{
+    const DialogTemplate dialog = DialogTemplateParser::load(CZensioView::kTemplateId);
+    const qreal fitting = view()->zoom();
+    QVERIFY(triggerCommand(command::kZoomIn));
+    QVERIFY(triggerCommand(command::kZoomIn));
+    const qreal zoom = view()->zoom();
+    QVERIFY(zoom > fitting + 0.15);
+    QCOMPARE(view()->chosenZoom(), zoom);
+    QCOMPARE(Settings().formZoom(), zoom);
+    QCOMPARE(view()->widget()->font().pointSizeF(), dialog.fontPointSize * zoom);
+    const DialogUnits units = DialogBuilder::unitsFor(dialog, zoom);
+    QCOMPARE(view()->widget()->size(), units.toPixels(dialog.size));
+    QCOMPARE(control<QLineEdit>(form::kStudentName)->geometry(), units.toPixels(QRect(48, 16, 108, 14)));
+    QCOMPARE(control<DropDownList>(form::pointsListId(0, 0))->pos(), units.toPixels(QRect(90, 63, 34, 30)).topLeft());
+    // The verdict grows along.
+    QVERIFY(control<QLabel>(form::kResultText)->font().pointSizeF() >= 1.4 * dialog.fontPointSize * zoom);
+
+    QVERIFY(triggerCommand(command::kZoomOut));
+    QVERIFY(view()->zoom() < zoom);
+    QVERIFY(triggerCommand(command::kZoomToFit));
+    QCOMPARE(view()->chosenZoom(), 0.0);
+    QCOMPARE(Settings().formZoom(), 0.0);
+    QCOMPARE(view()->zoom(), fitting);
+    // The keys are the usual ones.
+    QCOMPARE(action(command::kZoomIn)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    QCOMPARE(action(command::kZoomOut)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QCOMPARE(action(command::kZoomToFit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+}
+
+void FormAppearanceTest::chosenZoomIsRememberedByTheNextWindow()
+{
+    QVERIFY(triggerCommand(command::kZoomIn));
+    const qreal zoom = view()->zoom();
+    {
+        CMainFrame next;
+        QCOMPARE(next.view()->zoom(), zoom);
+        QCOMPARE(next.view()->chosenZoom(), zoom);
+    }
+    QVERIFY(triggerCommand(command::kZoomToFit));
+}
+
+void FormAppearanceTest::anExampleOpensWholeOnTheScreenAndUnmodified()
+{
+    const QString example = QFINDTESTDATA("../../examples/bestanden.zsn");
+    QVERIFY(!example.isEmpty());
+    QVERIFY(document()->openDocument(example));
+    const QRect available = frame()->screen()->availableGeometry();
+    QVERIFY(available.contains(frame()->frameGeometry()));
+    QCoreApplication::processEvents();
+    const QSize room = view()->maximumViewportSize();
+    QVERIFY(view()->widget()->width() <= room.width());
+    QVERIFY(view()->widget()->height() <= room.height());
+    QVERIFY(!view()->verticalScrollBar()->isVisible());
+    for (int i = 0; i < 3; ++i) {
+        tick();
+        QVERIFY(!frame()->isWindowModified());
+    }
+    QCOMPARE(fieldText(form::kResultText), QString::fromUtf8(kPassedText));
+    choosePoints(0, 0, QStringLiteral("12"));
+    tick();
+    QVERIFY(frame()->isWindowModified());
+    messageBoxes().answerNext(MessageAnswer::No);
+    QVERIFY(triggerCommand(command::kFileNew));
+}
+
+namespace
+{
+
+enum class Breach { LowLkExams, MissingCell, MissingExam, FourSport };
+
+void breakSheet(CNotenblatt& sheet, Breach breach)
+{
+    switch (breach) {
+    case Breach::LowLkExams:
+        sheet.writtenExam[0] = "4";
+        sheet.writtenExam[1] = "3";
+        break;
+    case Breach::MissingCell:
+        sheet.row(passing::kTL).cell(1).setPointsText(" ");
+        sheet.row(passing::kSport).cell(3).setPointsText(" ");
+        break;
+    case Breach::MissingExam:
+        sheet.writtenExam[2] = " ";
+        break;
+    case Breach::FourSport:
+        for (int q = 0; q < 4; ++q)
+            sheet.row(passing::kSport).cell(q).setCounted(1);
+        break;
+    }
+}
+
+QString controlName(int id)
+{
+    return QStringLiteral("control%1").arg(id);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Breach)
+
+void FormAppearanceTest::choosingAMessageMarksWhatItConcerns_data()
+{
+    QTest::addColumn<Breach>("breach");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("marked");
+    QTest::addColumn<QString>("explanation");
+    QStringList lkExams{controlName(1224),
+                        controlName(1225),
+                        controlName(1226),
+                        controlName(1228),
+                        controlName(form::weightedExamFieldId(1)),
+                        controlName(form::weightedExamFieldId(2))};
+    lkExams.sort();
+    QTest::addRow("LK exams") << Breach::LowLkExams << "Eine LK Prüfung muss über 5 Punkten sein !" << lkExams
+                              << "Keine LK-Prüfung hat 5 oder mehr Punkte (1. LK: 4, 2. LK: 3); eine muss es haben.";
+    QTest::addRow("first empty cell") << Breach::MissingCell << "Jede Note muss eingetragen sein!!"
+                                      << QStringList{controlName(form::pointsListId(passing::kTL, 1))}
+                                      << "In TL Q2 fehlt die Note.";
+    QTest::addRow("empty exam") << Breach::MissingExam << "Jede Note muss eingetragen sein!!"
+                                << QStringList{controlName(form::kWrittenExamLists[2])}
+                                << "In der 3. Prüfung (Mat) fehlt die Note.";
+    QStringList sport;
+    for (int q = 0; q < 4; ++q)
+        sport.append(controlName(form::pointsListId(passing::kSport, q)));
+    sport.sort();
+    QTest::addRow("Sport") << Breach::FourSport << "Es dürfen  maximal 3 GKs Sport eingebracht werden!" << sport
+                           << "4 Sport-Halbjahre sind eingebracht; höchstens 3 sind erlaubt.";
+}
+
+void FormAppearanceTest::choosingAMessageMarksWhatItConcerns()
+{
+    QFETCH(Breach, breach);
+    QFETCH(QString, message);
+    QFETCH(QStringList, marked);
+    QFETCH(QString, explanation);
+    CNotenblatt sheet = passingSheet();
+    breakSheet(sheet, breach);
+    loadSheet(sheet);
+    tick();
+    QVERIFY(markedControls().isEmpty());
+    clickMessage(message);
+    QCOMPARE(view()->chosenMessage(), message);
+    QCOMPARE(markedControls(), marked);
+    QCOMPARE(frame()->statusBar()->currentMessage(), explanation);
+    auto* list = control<ListBox>(form::kMessageList);
+    QCOMPARE(list->findItems(message, Qt::MatchExactly).first()->toolTip(), explanation);
+    // The marks are painted, in their own colour.
+    QWidget* first = view()->marks()->pointedOut().first();
+    const QRect ring = view()->marks()->markRect(first);
+    QCOMPARE(page().pixelColor(ring.left() + 1, ring.center().y()), MarkLayer::pointedOutColour());
+}
+
+void FormAppearanceTest::theChosenMessageSurvivesTicksWhileRaised()
+{
+    CNotenblatt sheet = passingSheet();
+    for (int q = 0; q < 4; ++q)
+        sheet.row(0).cell(q).writePoints(3);
+    sheet.writtenExam[2] = " ";
+    loadSheet(sheet);
+    tick();
+    auto* list = control<ListBox>(form::kMessageList);
+    QVERIFY(list->count() >= 2);
+    // Without a choice of the user the first message is selected, as always, and nothing is marked.
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(view()->marks()->pointedOut().isEmpty());
+    QCOMPARE(frame()->statusBar()->currentMessage(), QStringLiteral("Bereit"));
+
+    const QString lk = QStringLiteral("Es müssen mindestens 6 LKs über 5 Punkten sein !");
+    clickMessage(lk);
+    QCOMPARE(view()->marks()->pointedOut().size(), 4);
+    tick();
+    QCOMPARE(list->selectedText(), lk);
+    QCOMPARE(view()->marks()->pointedOut().size(), 4);
+    // The numbers follow the sheet.
+    choosePoints(0, 0, QStringLiteral("9"));
+    tick();
+    QCOMPARE(list->selectedText(), lk);
+    QCOMPARE(view()->marks()->pointedOut().size(), 3);
+    QCOMPARE(frame()->statusBar()->currentMessage(),
+             QStringLiteral("Nur 5 von 8 LK-Halbjahren haben 5 oder mehr Punkte; nötig sind 6."));
+    // Once the rule holds, the choice and its marks are gone.
+    choosePoints(0, 1, QStringLiteral("9"));
+    tick();
+    QVERIFY(!list->entries().contains(lk));
+    QVERIFY(view()->chosenMessage().isEmpty());
+    QVERIFY(view()->marks()->pointedOut().isEmpty());
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(frame()->statusBar()->currentMessage(), QStringLiteral("Bereit"));
+}
+
+void FormAppearanceTest::withoutCoursesTheCourseButtonLeads()
+{
+    auto* course = control<QPushButton>(form::kCourseSelectionButton);
+    auto* hint = control<QLabel>(form::kCourseHint);
+    QVERIFY(course->isDefault());
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), QStringLiteral("Zuerst „Prüfungsfächer wählen“ klicken, dann die Punkte eintragen."));
+    QVERIFY(hint->fontMetrics().horizontalAdvance(hint->text()) <= hint->width());
+    QCOMPARE(hint->palette().color(QPalette::WindowText), hint->palette().color(QPalette::PlaceholderText));
+    frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+    QVERIFY(triggerCommand(command::kFileNew));
+    QCOMPARE(QApplication::focusWidget(), course);
+
+    loadSheet(passingSheet());
+    QVERIFY(!course->isDefault());
+    QVERIFY(!hint->isVisible());
+}
+
+void FormAppearanceTest::enterPressesTheFocusedButton()
+{
+    frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+    for (auto* button : view()->widget()->findChildren<QPushButton*>())
+        QVERIFY2(button->autoDefault() || button->focusPolicy() == Qt::NoFocus, qPrintable(button->objectName()));
+    auto* reset = control<QPushButton>(form::kResetButton);
+    reset->setFocus(Qt::TabFocusReason);
+    messageBoxes().answerNext(MessageAnswer::No);
+    QTest::keyClick(reset, Qt::Key_Return);
+    QCOMPARE(messageBoxes().count(), 1);
+    QCOMPARE(messageBoxes().last().request.text, QStringLiteral("Wollen Sie wirklich alle Daten löschen?"));
+}
+
+void FormAppearanceTest::screenReadersHearWhatEachControlIs()
+{
+    loadSheet(passingSheet());
+    tick();
+    // What a screen reader says of the control; a list's name is its entry on Linux, so there its
+    // meaning comes as the description.
+    const auto name = [](QWidget* control) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        if (accessible == nullptr)
+            return QStringLiteral("<none>");
+        if (qobject_cast<QComboBox*>(control) != nullptr)
+            return accessible->text(QAccessible::Description);
+        return accessible->text(QAccessible::Name);
+    };
+    QCOMPARE(name(control<DropDownList>(form::pointsListId(0, 0))), QStringLiteral("Punkte Deu Q1"));
+    QCOMPARE(name(control<DropDownList>(form::pointsListId(passing::kReli, 1))), QStringLiteral("Punkte Reli Q2"));
+    QCOMPARE(name(control<QCheckBox>(form::countedBoxId(passing::kReli, 1))), QStringLiteral("Wertung Reli Q2"));
+    QCOMPARE(name(control<DropDownList>(form::kWrittenExamLists[2])), QStringLiteral("Schriftliche Prüfung Mat"));
+    QCOMPARE(name(control<DropDownList>(form::kOralExamLists[4])), QStringLiteral("Mündliche Prüfung Eng"));
+    QCOMPARE(name(control<QLineEdit>(form::kTotalField)), QStringLiteral("Gesamtpunkte"));
+    QCOMPARE(name(control<QLineEdit>(form::kGradeField)), QStringLiteral("Durchschnittsnote"));
+    QGroupBox* result = nullptr;
+    for (auto* group : view()->widget()->findChildren<QGroupBox*>()) {
+        if (group->title() == QStringLiteral("GESAMTERGEBNIS"))
+            result = group;
+    }
+    QVERIFY(result != nullptr);
+    QCOMPARE(name(result), QStringLiteral("Gesamtergebnis: Das Abitur ist bestanden!"));
+    setCounted(passing::kReli, 1, false);
+    tick();
+    QCOMPARE(name(result), QStringLiteral("Gesamtergebnis: Das Abitur ist nicht bestanden!"));
+
+    // The names follow the sheet: an empty row is named by its place.
+    messageBoxes().answerNext(MessageAnswer::No);
+    QVERIFY(triggerCommand(command::kFileNew));
+    QCOMPARE(name(control<DropDownList>(form::pointsListId(0, 2))), QStringLiteral("Punkte 1. LK Q3"));
+    QCOMPARE(name(control<DropDownList>(form::pointsListId(4, 3))), QStringLiteral("Punkte 3. GK Q4"));
+    // Every control that Tab reaches has a name to announce.
+    loadSheet(passingSheet());
+    for (QWidget* control : tabAround())
+        QVERIFY2(!name(control).isEmpty(), qPrintable(control->objectName()));
+}
+
+void FormAppearanceTest::tipsExplainTheLogoAndTheMandatoryTicks()
+{
+    QCOMPARE(control<QPushButton>(form::kLogoButton)->toolTip(),
+             QStringLiteral("Zensio im Internet: %1").arg(Settings().webSiteHost()));
+    loadSheet(passingSheet());
+    auto* mandatory = control<QCheckBox>(form::countedBoxId(passing::kDLit, 2));
+    QVERIFY(!mandatory->isEnabled());
+    QCOMPARE(mandatory->toolTip(), QStringLiteral("Pflichthalbjahr: muss eingebracht werden"));
+    QVERIFY(control<QCheckBox>(form::countedBoxId(passing::kReli, 0))->toolTip().isEmpty());
+}
+
+QTEST_MAIN(FormAppearanceTest)
+#include "FormAppearanceTest.moc"
