@@ -4,6 +4,8 @@
 struct EvaluateOptions {
     // One JSON object a line instead of the summary.
     bool json = false;
+    // One CSV line a file, after a header line, instead of the summary.
+    bool csv = false;
     // What the open exams and the additional orals still must bring.
     bool targets = false;
 };
