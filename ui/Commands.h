@@ -35,6 +35,7 @@ inline constexpr int kGesamtqualifikation = 32779;
 inline constexpr int kReset = 32785;
 inline constexpr int kSimplifiedEntry = 32786;
 inline constexpr int kExamTargets = 32788;
+inline constexpr int kYearOverview = 32789;
 
 // Status-bar indicators.
 inline constexpr int kIndicatorCaps = 59137;

@@ -5,6 +5,7 @@
 #include "ui/MainMenu.h"
 #include "ui/PrintCommands.h"
 #include "ui/SimplifiedEntryCommand.h"
+#include "ui/YearOverviewWindow.h"
 #include "ui/ZensioDoc.h"
 #include "ui/ZensioView.h"
 #include "uikit/MessageBoxService.h"
@@ -211,6 +212,7 @@ void CMainFrame::connectCommands()
     setCommandHandler(command::kSetAllToFive, [this] { askSetAllToFive(); });
     setCommandHandler(command::kSimplifiedEntry, [this] { m_simplifiedEntry->run(); });
     setCommandHandler(command::kExamTargets, [this] { m_view->examTargets().showForSheet(); });
+    setCommandHandler(command::kYearOverview, [this] { yearOverview().chooseFolder(); });
 }
 
 void CMainFrame::connectDocument()
@@ -292,6 +294,13 @@ void CMainFrame::askSetAllToFive()
     if (askQuestion(this, kSetAllToFiveQuestion))
         m_view->setAllPoints(kAllPoints);
     m_view->exchange(CZensioView::Direction::ToControls);
+}
+
+YearOverviewWindow& CMainFrame::yearOverview()
+{
+    if (m_yearOverview == nullptr)
+        m_yearOverview = new YearOverviewWindow(*m_document, printer(), this);
+    return *m_yearOverview;
 }
 
 void CMainFrame::fitToForm()
