@@ -98,6 +98,8 @@ YearOverviewWindow::YearOverviewWindow(CZensioDoc& document, QPrinter& printer, 
     m_table->setAlternatingRowColors(true);
     m_table->setWordWrap(false);
     m_table->verticalHeader()->hide();
+    // One line of text a row, so that a class fits on the screen without much scrolling.
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setHighlightSections(false);
     connect(m_table, &QAbstractItemView::activated, this, &YearOverviewWindow::openStudent);
