@@ -19,7 +19,7 @@ int main(int argc, char** argv)
         return runWindow(argc, argv, commandLine.files());
     case CommandLine::Mode::Pdf: {
         const HeadlessGuiApplication application;
-        return runPdfCommand(commandLine.pdfFile(), commandLine.files().front(), std::cerr);
+        return runPdfCommand(commandLine.pdfFile(), commandLine.files(), std::cerr);
     }
     case CommandLine::Mode::Print: {
         const HeadlessGuiApplication application;

@@ -37,6 +37,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             evaluate = true;
         } else if (argument == "--json") {
             commandLine.m_evaluate.json = true;
+        } else if (argument == "--csv") {
+            commandLine.m_evaluate.csv = true;
         } else if (argument == "--targets") {
             commandLine.m_evaluate.targets = true;
         } else if (argument == "--best") {
@@ -80,13 +82,17 @@ CommandLine& CommandLine::decideMode(int commands, bool evaluate, bool pdf, bool
         return refuse("--best gilt nur mit --evaluate");
     if (m_evaluate.assumedPoints && !m_evaluate.best)
         return refuse("--assume gilt nur mit --best");
+    if (m_evaluate.csv && !evaluate)
+        return refuse("--csv gilt nur mit --evaluate");
+    if (m_evaluate.csv && (m_evaluate.json || m_evaluate.targets || m_evaluate.best))
+        return refuse("--csv schließt --json, --targets und --best aus");
     if (evaluate) {
         if (m_files.empty())
             return refuse("--evaluate braucht mindestens eine Datei");
         m_mode = Mode::Evaluate;
     } else if (pdf) {
-        if (m_files.size() != 1)
-            return refuse("--pdf braucht genau eine Notendatei");
+        if (m_files.empty())
+            return refuse("--pdf braucht mindestens eine Notendatei oder einen Ordner");
         m_mode = Mode::Pdf;
     } else if (print) {
         if (m_files.size() != 1)
@@ -123,7 +129,10 @@ std::string CommandLine::usage()
            "  zensio --evaluate [--json] DATEI...   wertet Notendateien ohne Fenster aus\n"
            "  zensio --evaluate [--json] --best [--assume P] DATEI...\n"
            "                                        dazu die beste Wertung der Grundkurse\n"
-           "  zensio --pdf AUSGABE.pdf DATEI        schreibt den Ausdruck von DATEI als PDF\n"
+           "  zensio --evaluate --csv DATEI...      dasselbe als Tabelle (CSV) mit einer Zeile\n"
+           "                                        je Datei\n"
+           "  zensio --pdf AUSGABE.pdf DATEI...     schreibt den Ausdruck jeder DATEI als eine\n"
+           "                                        Seite in eine PDF-Datei\n"
            "  zensio --print DATEI                  druckt DATEI auf dem Standarddrucker\n"
            "  zensio --set-admission-password       setzt das Zulassungspasswort (von der\n"
            "                                        Standardeingabe)\n"
@@ -132,6 +141,11 @@ std::string CommandLine::usage()
            "\n"
            "--evaluate lädt jede Datei wie das Fenster und wertet sie aus wie ein Takt der\n"
            "Auswertung. Mit --json steht je Datei ein JSON-Objekt auf einer Zeile.\n"
+           "Mit --csv folgt auf eine Kopfzeile je Datei eine Zeile: Felder durch \";\" getrennt,\n"
+           "die Note mit Dezimalkomma, UTF-8, Zeilenende CR LF.\n"
+           "Statt einer DATEI kann ein Ordner stehen: er steht für seine Dateien auf .zsn\n"
+           "(ohne Unterordner), nach Namen sortiert. --pdf lässt unlesbare Dateien mit ihrer\n"
+           "Meldung aus und schreibt die übrigen.\n"
            "Mit --targets zeigt --evaluate dazu, was noch fehlt: die Punkte bis zur nächsten\n"
            "Note, die Punkte, die jede offene Prüfung für jede Note mindestens bringen muss,\n"
            "und das Ergebnis einer mündlichen Zusatzprüfung, mit dem es zum Bestehen oder zu\n"

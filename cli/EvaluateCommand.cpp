@@ -3,9 +3,35 @@
 #include "cli/EvaluationJson.h"
 #include "cli/EvaluationSummary.h"
 #include "cli/GradeFileEvaluation.h"
+#include "core/StudentCsv.h"
+#include "file/GradeFolder.h"
 
-int runEvaluateCommand(const std::vector<std::string>& files, const EvaluateOptions& options, std::ostream& out)
+namespace
 {
+
+int printCsv(const std::vector<std::string>& files, std::ostream& out)
+{
+    int status = 0;
+    out << studentCsvHeader();
+    for (const std::string& file : files) {
+        const StudentRow row = readStudentRow(file);
+        if (!row.readable)
+            status = 1;
+        out << studentCsvLine(row);
+    }
+    return status;
+}
+
+} // namespace
+
+int runEvaluateCommand(const std::vector<std::string>& arguments, const EvaluateOptions& options, std::ostream& out)
+{
+    const std::vector<std::string> files = expandGradeFileArguments(arguments);
+    if (options.csv) {
+        const int status = printCsv(files, out);
+        out.flush();
+        return status;
+    }
     int status = 0;
     bool first = true;
     for (const std::string& file : files) {

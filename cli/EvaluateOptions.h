@@ -6,6 +6,8 @@
 struct EvaluateOptions {
     // One JSON object a line instead of the summary.
     bool json = false;
+    // One CSV line a file, after a header line, instead of the summary.
+    bool csv = false;
     // What the open exams and the additional orals still must bring.
     bool targets = false;
     // The best choice of the brought-in GK semesters, with P points assumed in every semester

@@ -1,9 +1,8 @@
 #include "cli/ReportCommands.h"
 
-#include "core/SheetEvaluation.h"
-#include "file/GradeFileRead.h"
-#include "print/LogoPicture.h"
-#include "print/ReportJob.h"
+#include "file/GradeFolder.h"
+#include "print/GradeFileReport.h"
+#include "print/ReportBook.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -31,16 +30,14 @@ QString fromArgument(const std::string& argument)
 // The report of a grade file, or nothing after the file's message.
 std::optional<ReportJob> reportOf(const std::string& gradeFile, std::ostream& err)
 {
-    LoadedGradeFile loaded = loadFreshGradeFile(gradeFile);
-    if (!loaded.ok()) {
-        err << "zensio: " << gradeFile << ": " << loaded.error << '\n';
+    GradeFileReport report = reportOfGradeFile(gradeFile, QDate::currentDate());
+    if (!report.job) {
+        err << "zensio: " << gradeFile << ": " << report.error << '\n';
         return std::nullopt;
     }
-    for (const std::string& notice : loaded.notices)
+    for (const std::string& notice : report.notices)
         err << "zensio: " << gradeFile << ": " << notice << '\n';
-    // The verdict line reads as the form shows it from its first tick on.
-    loaded.sheet.resultText = evaluateSheet(loaded.sheet).resultText();
-    return ReportJob(loaded.sheet, QFileInfo(fromArgument(gradeFile)).fileName(), QDate::currentDate(), logoPicture());
+    return std::move(report.job);
 }
 
 bool sameFile(const std::string& first, const std::string& second)
@@ -51,22 +48,35 @@ bool sameFile(const std::string& first, const std::string& second)
 
 } // namespace
 
-int runPdfCommand(const std::string& pdfPath, const std::string& gradeFile, std::ostream& err)
+int runPdfCommand(const std::string& pdfPath, const std::vector<std::string>& arguments, std::ostream& err)
 {
-    // Writing the report over the student's grade file would lose the file.
-    if (sameFile(pdfPath, gradeFile)) {
-        err << "zensio: " << kSameFileText << '\n';
-        return kUsageErrorStatus;
+    const std::vector<std::string> gradeFiles = expandGradeFileArguments(arguments);
+    // Writing the reports over a student's grade file would lose the file.
+    for (const std::string& gradeFile : gradeFiles) {
+        if (sameFile(pdfPath, gradeFile)) {
+            err << "zensio: " << kSameFileText << '\n';
+            return kUsageErrorStatus;
+        }
     }
-    const std::optional<ReportJob> job = reportOf(gradeFile, err);
-    if (!job)
+    int status = 0;
+    std::vector<ReportJob> reports;
+    for (const std::string& gradeFile : gradeFiles) {
+        std::optional<ReportJob> job = reportOf(gradeFile, err);
+        if (job)
+            reports.push_back(std::move(*job));
+        else
+            status = kFailedStatus;
+    }
+    if (reports.empty())
         return kFailedStatus;
     QString message;
-    if (!job->writePdf(fromArgument(pdfPath), message)) {
+    const QString title = reports.size() == 1 ? QFileInfo(fromArgument(gradeFiles.front())).fileName()
+                                              : QFileInfo(fromArgument(pdfPath)).completeBaseName();
+    if (ReportBook(std::move(reports)).writePdf(fromArgument(pdfPath), title, message) != ReportBook::Outcome::Done) {
         err << "zensio: " << message.toStdString() << '\n';
         return kFailedStatus;
     }
-    return 0;
+    return status;
 }
 
 int runPrintCommand(const std::string& gradeFile, std::ostream& err)

@@ -1,26 +1,17 @@
 #include "print/ReportJob.h"
 
+#include "print/ReportBook.h"
 #include "print/ReportFont.h"
 #include "print/ReportPainter.h"
 
-#include <QBuffer>
-#include <QFileInfo>
-#include <QMarginsF>
-#include <QPageLayout>
 #include <QPageRanges>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <utility>
 
 namespace
 {
-
-constexpr int kPdfResolution = 600;
-constexpr qreal kPdfMarginMm = 5.0;
 
 bool rangeHasFirstPage(const QPrinter& printer)
 {
@@ -28,11 +19,6 @@ bool rangeHasFirstPage(const QPrinter& printer)
         return true;
     const QPageRanges ranges = printer.pageRanges();
     return ranges.isEmpty() || ranges.contains(1);
-}
-
-QString pdfError(const QString& path)
-{
-    return QStringLiteral("Die PDF-Datei \"%1\" konnte nicht geschrieben werden.").arg(QFileInfo(path).fileName());
 }
 
 } // namespace
@@ -71,38 +57,8 @@ void ReportJob::preview(QPrinter* printer) const
 
 bool ReportJob::writePdf(const QString& path, QString& errorMessage) const
 {
-    // The page is made in memory first, so the file is only touched once it is complete.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&pdf);
-        writer.setResolution(kPdfResolution);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
-                                         QPageLayout::Millimeter));
-        writer.setTitle(QString::fromStdString(m_page.title));
-        writer.setCreator(QStringLiteral("Zensio 2.0"));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            errorMessage = pdfError(path);
-            return false;
-        }
-        paint(painter, QRect(0, 0, writer.width(), writer.height()));
-        if (!painter.end()) {
-            errorMessage = pdfError(path);
-            return false;
-        }
-    }
-    QSaveFile file(path);
-    // Unbuffered, so that a short write shows at once: a failure of a final buffered flush is not
-    // always reported by commit(), which would then replace the old file by a cut one.
-    const QByteArray& bytes = pdf.data();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !file.flush() || !file.commit()) {
-        errorMessage = pdfError(path);
-        return false;
-    }
-    return true;
+    return ReportBook({*this}).writePdf(path, QString::fromStdString(m_page.title), errorMessage) ==
+           ReportBook::Outcome::Done;
 }
 
 QRect ReportJob::printableArea(const QPrinter& printer)

@@ -33,8 +33,8 @@ public:
     PrintOutcome print(QPrinter& printer) const;
     // For QPrintPreviewDialog::paintRequested: the single page, whatever range the printer holds.
     void preview(QPrinter* printer) const;
-    // A one-page A4 PDF at 600 dpi. The file is replaced only when it was written whole; on
-    // failure errorMessage holds a German message and false is returned.
+    // A one-page A4 PDF at 600 dpi, as ReportBook writes it. The file is replaced only when it
+    // was written whole; on failure errorMessage holds a German message and false is returned.
     bool writePdf(const QString& path, QString& errorMessage) const;
 
     // The printer's usable page area in the coordinates its painter draws in.

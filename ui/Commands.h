@@ -39,6 +39,7 @@ inline constexpr int kExamTargets = 32788;
 inline constexpr int kZoomIn = 32789;
 inline constexpr int kZoomOut = 32790;
 inline constexpr int kZoomToFit = 32791;
+inline constexpr int kYearOverview = 32792;
 
 // Status-bar indicators.
 inline constexpr int kIndicatorCaps = 59137;

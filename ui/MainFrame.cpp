@@ -6,6 +6,7 @@
 #include "ui/MainMenu.h"
 #include "ui/PrintCommands.h"
 #include "ui/SimplifiedEntryCommand.h"
+#include "ui/YearOverviewWindow.h"
 #include "ui/ZensioDoc.h"
 #include "ui/ZensioView.h"
 #include "uikit/MessageBoxService.h"
@@ -221,6 +222,7 @@ void CMainFrame::connectCommands()
     setCommandHandler(command::kZoomIn, [this] { m_view->zoomIn(); });
     setCommandHandler(command::kZoomOut, [this] { m_view->zoomOut(); });
     setCommandHandler(command::kZoomToFit, [this] { m_view->zoomToFit(); });
+    setCommandHandler(command::kYearOverview, [this] { yearOverview().chooseFolder(); });
     connectBestChoice();
 }
 
@@ -328,6 +330,13 @@ void CMainFrame::askSetAllToFive()
     if (askQuestion(this, kSetAllToFiveQuestion))
         m_view->setAllPoints(kAllPoints);
     m_view->exchange(CZensioView::Direction::ToControls);
+}
+
+YearOverviewWindow& CMainFrame::yearOverview()
+{
+    if (m_yearOverview == nullptr)
+        m_yearOverview = new YearOverviewWindow(*m_document, printer(), this);
+    return *m_yearOverview;
 }
 
 void CMainFrame::fitToForm()

@@ -12,6 +12,7 @@ class PrintCommands;
 class QPrinter;
 class QToolBar;
 class SimplifiedEntryCommand;
+class YearOverviewWindow;
 
 // The main window: menu, accelerators, tool bar and status bar around the grade form, and the
 // document of the form's sheet. Every menu entry is an action found by its command number; a
@@ -36,6 +37,8 @@ public:
 
     // Sizes the window so that the whole form fits, growing or shrinking.
     void fitToForm();
+    // The year overview, made when it is first asked for.
+    YearOverviewWindow& yearOverview();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,4 +66,5 @@ private:
     QHash<int, QMetaObject::Connection> m_handlers;
     std::unique_ptr<PrintCommands> m_printing;
     std::unique_ptr<SimplifiedEntryCommand> m_simplifiedEntry;
+    YearOverviewWindow* m_yearOverview = nullptr;
 };

@@ -11,6 +11,8 @@ std::vector<MenuDefinition> mainMenu()
              {kFileNew, QStringLiteral("&Neu\tStrg+N"), QStringLiteral("Erstellt ein neues Dokument.\nNeu")},
              {kFileOpen, QStringLiteral("Ö&ffnen...\tStrg+O"),
               QStringLiteral("Öffnet ein vorhandenes Dokument.\nÖffnen")},
+             {kYearOverview, QStringLiteral("&Jahrgang öffnen..."),
+              QStringLiteral("Zeigt alle Notendateien eines Ordners in einer Übersicht.\nJahrgang öffnen")},
              {kFileSave, QStringLiteral("&Speichern\tStrg+S"),
               QStringLiteral("Speichert das aktive Dokument.\nSpeichern")},
              {kFileSaveAs, QStringLiteral("Speichern &unter..."),
@@ -98,5 +100,5 @@ std::vector<Accelerator> acceleratorTable()
 std::vector<int> toolBarCommands()
 {
     using namespace command;
-    return {kFileNew, kFileOpen, kFileSave, 0, kFilePrint, kFilePrintPreview, 0, kAppAbout};
+    return {kFileNew, kFileOpen, kYearOverview, kFileSave, 0, kFilePrint, kFilePrintPreview, 0, kAppAbout};
 }

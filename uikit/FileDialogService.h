@@ -15,6 +15,7 @@ public:
                                  const QString& filter) = 0;
     virtual QString saveFileName(QWidget* owner, const QString& caption, const QString& suggestion,
                                  const QString& filter) = 0;
+    virtual QString existingFolder(QWidget* owner, const QString& caption, const QString& directory) = 0;
 
     // The service in use: the installed one, or the one that shows real dialogs.
     static FileDialogService& current();

@@ -13,3 +13,8 @@ QString QtFileDialogService::saveFileName(QWidget* owner, const QString& caption
 {
     return QFileDialog::getSaveFileName(owner, caption, suggestion, filter);
 }
+
+QString QtFileDialogService::existingFolder(QWidget* owner, const QString& caption, const QString& directory)
+{
+    return QFileDialog::getExistingDirectory(owner, caption, directory);
+}

@@ -10,4 +10,5 @@ public:
                          const QString& filter) override;
     QString saveFileName(QWidget* owner, const QString& caption, const QString& suggestion,
                          const QString& filter) override;
+    QString existingFolder(QWidget* owner, const QString& caption, const QString& directory) override;
 };

@@ -43,7 +43,7 @@ TEST(CommandLineTest, DecidesTheModeFromTheArguments)
         {{"--pdf"}, Mode::UsageError, false, {}},
         {{"--pdf", "--print", "a.zsn"}, Mode::UsageError, false, {}},
         {{"--pdf", "-", "a.zsn"}, Mode::UsageError, false, {}},
-        {{"--pdf", "out.pdf", "a.zsn", "b.zsn"}, Mode::UsageError, false, {}},
+        {{"--pdf", "out.pdf", "a.zsn", "klasse"}, Mode::Pdf, false, {"a.zsn", "klasse"}, "out.pdf"},
         {{"--pdf", "x.pdf", "--pdf", "y.pdf", "a.zsn"}, Mode::UsageError, false, {}},
         {{"--pdf", "out.pdf", "--json", "a.zsn"}, Mode::UsageError, false, {}},
         {{"--print", "a.zsn"}, Mode::Print, false, {"a.zsn"}},
@@ -141,12 +141,37 @@ TEST(CommandLineTest, ReadsTheBestChoiceOptions)
     }
 }
 
+TEST(CommandLineTest, CsvIsAFormOfEvaluate)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        Mode mode;
+        bool csv;
+    } cases[] = {
+        {{"--evaluate", "--csv", "klasse"}, Mode::Evaluate, true},
+        {{"--csv", "--evaluate", "a.zsn", "b.zsn"}, Mode::Evaluate, true},
+        {{"--evaluate", "--", "--csv"}, Mode::Evaluate, false},
+        {{"--csv", "a.zsn"}, Mode::UsageError, true},
+        {{"--evaluate", "--csv", "--json", "a.zsn"}, Mode::UsageError, true},
+        {{"--evaluate", "--csv", "--targets", "a.zsn"}, Mode::UsageError, true},
+        {{"--evaluate", "--csv", "--best", "a.zsn"}, Mode::UsageError, true},
+        {{"--pdf", "out.pdf", "--csv", "a.zsn"}, Mode::UsageError, true},
+    };
+    for (const auto& c : cases) {
+        const CommandLine commandLine = CommandLine::parse(c.arguments);
+        EXPECT_EQ(commandLine.mode(), c.mode) << c.arguments.back();
+        EXPECT_EQ(commandLine.evaluateOptions().csv, c.csv) << c.arguments.back();
+    }
+}
+
 TEST(CommandLineTest, UsageNamesEverySwitch)
 {
     const std::string usage = CommandLine::usage();
-    for (const char* line : {"zensio [DATEI]", "zensio --evaluate [--json] DATEI...", "zensio --pdf AUSGABE.pdf DATEI",
-                             "zensio --evaluate [--json] --best [--assume P] DATEI...", "zensio --print DATEI",
-                             "zensio --set-admission-password", "zensio --help", "zensio --version", "Mit --targets"})
+    for (const char* line :
+         {"zensio [DATEI]", "zensio --evaluate [--json] DATEI...", "zensio --pdf AUSGABE.pdf DATEI...",
+          "zensio --evaluate [--json] --best [--assume P] DATEI...", "zensio --evaluate --csv DATEI...", "Ordner",
+          "zensio --print DATEI", "zensio --set-admission-password", "zensio --help", "zensio --version",
+          "Mit --targets"})
         EXPECT_NE(usage.find(line), std::string::npos) << line;
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -95,6 +96,8 @@ TEST_F(EvaluateCommandTest, UnreadableFilesAreReportedAndTheOthersStillEvaluated
     const std::string cut = write("abgeschnitten.zsn", storeGradeFile(annaBergerPassed()).substr(0, 900));
     const std::string missing = (m_folder / "fehlt.zsn").string();
     const std::string folder = m_folder.string();
+    // Inside the folder, a folder named like a grade file is one more unreadable file.
+    std::filesystem::create_directory(m_folder / "ordner.zsn");
 
     std::ostringstream out;
     EXPECT_EQ(runEvaluateCommand({cut, good, missing, folder}, {.json = true}, out), 1);
@@ -103,12 +106,16 @@ TEST_F(EvaluateCommandTest, UnreadableFilesAreReportedAndTheOthersStillEvaluated
     std::vector<std::string> all;
     while (std::getline(lines, line))
         all.push_back(line);
-    ASSERT_EQ(all.size(), 4u);
+    ASSERT_EQ(all.size(), 6u);
     EXPECT_EQ(all[0], "{\"file\": \"" + cut + "\", \"ok\": false, \"error\": \"Unerwartetes Dateiformat.\"}");
     EXPECT_NE(all[1].find("\"passed\": true"), std::string::npos);
     EXPECT_EQ(all[2],
               "{\"file\": \"" + missing + "\", \"ok\": false, \"error\": \"Fehler beim Öffnen des Dokuments.\"}");
-    EXPECT_NE(all[3].find("\"ok\": false"), std::string::npos) << "a folder is no grade file";
+    // The folder stands for its grade files in name order.
+    EXPECT_EQ(all[3], all[0]);
+    EXPECT_EQ(all[4], all[1]);
+    EXPECT_EQ(all[5], "{\"file\": \"" + (m_folder / "ordner.zsn").string() +
+                          "\", \"ok\": false, \"error\": \"Fehler beim Öffnen des Dokuments.\"}");
 }
 
 TEST_F(EvaluateCommandTest, PlainSummaryNamesTheStudentAndTheVerdict)
@@ -288,6 +295,46 @@ TEST_F(EvaluateCommandTest, PlainSummaryGivesTheGainOfTheBestChoice)
             evaluationSummary(evaluateGradeFileBytes("anna.zsn", storeGradeFile(c.sheet), c.request));
         const std::size_t at = summary.find("  Beste Wertung");
         EXPECT_EQ(at == std::string::npos ? "" : summary.substr(at), c.line);
+    }
+}
+
+TEST_F(EvaluateCommandTest, CsvOfAFolderHasTheHeaderAndOneLinePerFileInNameOrder)
+{
+    write("b-ben.zsn", storeGradeFile(benSchmidtFailed()));
+    write("a-anna.zsn", storeGradeFile(annaBergerPassed()));
+    write("c-kaputt.zsn", "kein Notenblatt");
+    write("notiz.txt", "");
+    EvaluateOptions options;
+    options.csv = true;
+    std::ostringstream out;
+    EXPECT_EQ(runEvaluateCommand({m_folder.string()}, options, out), 1);
+
+    std::vector<std::string> lines;
+    const std::string text = out.str();
+    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    ASSERT_EQ(lines.size(), 4u) << text;
+    EXPECT_TRUE(text.ends_with("\r\n"));
+    EXPECT_EQ(lines[0], "Datei;Name;Klasse;LK-Block;GK-Anzahl;GK-Block;Prüfungsblock;Gesamt;Note;Ergebnis;Meldungen");
+    EXPECT_TRUE(lines[1].starts_with("a-anna.zsn;Anna Berger;")) << lines[1];
+    EXPECT_EQ(lines[2], "b-ben.zsn;Ben Schmidt;" + benSchmidtFailed().className +
+                            ";110;24;215;136;461;3,10;Das Abitur ist nicht bestanden!;"
+                            "Eine LK Prüfung muss über 5 Punkten sein !");
+    EXPECT_TRUE(lines[3].starts_with("c-kaputt.zsn;;;;;;;;;")) << lines[3];
+    EXPECT_TRUE(lines[3].ends_with(";")) << lines[3];
+}
+
+TEST_F(EvaluateCommandTest, FolderGivesTheSameLinesAsItsFilesNamedOneByOne)
+{
+    const std::string anna = write("anna.zsn", storeGradeFile(annaBergerPassed()));
+    const std::string ben = write("ben.zsn", storeGradeFile(benSchmidtFailed()));
+    for (const bool json : {false, true}) {
+        EvaluateOptions options;
+        options.json = json;
+        std::ostringstream byFolder, byFiles;
+        EXPECT_EQ(runEvaluateCommand({m_folder.string()}, options, byFolder), 0);
+        EXPECT_EQ(runEvaluateCommand({anna, ben}, options, byFiles), 0);
+        EXPECT_EQ(byFolder.str(), byFiles.str());
     }
 }
 

@@ -115,7 +115,8 @@ pdf-under-file-size-limit)
 non-regular-inputs)
     # Each ends at once with the one message, in every command that reads a grade file.
     mkfifo pipe.zsn
-    mkdir ordner.zsn
+    # A folder stands for the grade files in it; a folder inside it is read as one of them.
+    mkdir -p ordner.zsn/innen.zsn
     ln -s schleife-b.zsn schleife-a.zsn
     ln -s schleife-a.zsn schleife-b.zsn
     for input in pipe.zsn ordner.zsn schleife-a.zsn /dev/zero; do

@@ -29,7 +29,7 @@ private slots:
     void acceleratorsBelongToTheirCommands();
     void altZAndAlt5RunTheExtrasCommands();
     void ctrlPDoesNothing();
-    void toolBarHoldsSixImagesInOrder();
+    void toolBarHoldsItsImagesInOrder();
     void statusBarShowsReadyAndThreeIndicators();
     void viewMenuTogglesToolBarAndStatusBar();
     void resetCommandAsksFirst();
@@ -64,9 +64,9 @@ void MainFrameTest::menuHoldsEveryEntryInOrder()
         titles.append(entry->text());
     QCOMPARE(titles, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe", "Extras"}));
     QCOMPARE(menuTexts(QStringLiteral("&Datei")),
-             (QStringList{"&Neu\tStrg+N", "Ö&ffnen...\tStrg+O", "&Speichern\tStrg+S", "Speichern &unter...", "-",
-                          "&Drucken...\tStrg+P", "Sei&tenansicht", "Drucker&einrichtung...", "-", "Letzte Datei", "-",
-                          "&Beenden"}));
+             (QStringList{"&Neu\tStrg+N", "Ö&ffnen...\tStrg+O", "&Jahrgang öffnen...", "&Speichern\tStrg+S",
+                          "Speichern &unter...", "-", "&Drucken...\tStrg+P", "Sei&tenansicht", "Drucker&einrichtung...",
+                          "-", "Letzte Datei", "-", "&Beenden"}));
     QCOMPARE(menuTexts(QStringLiteral("&Bearbeiten")), (QStringList{"&Rückgängig\tStrg+Z", "-", "&Ausschneiden\tStrg+X",
                                                                     "&Kopieren\tStrg+C", "&Einfügen\tStrg+V"}));
     QCOMPARE(menuTexts(QStringLiteral("&Ansicht")),
@@ -187,7 +187,7 @@ void MainFrameTest::ctrlPDoesNothing()
         disconnect(entry, &QAction::triggered, this, nullptr);
 }
 
-void MainFrameTest::toolBarHoldsSixImagesInOrder()
+void MainFrameTest::toolBarHoldsItsImagesInOrder()
 {
     QToolBar* bar = frame()->toolBar();
     QCOMPARE(bar->objectName(), QStringLiteral("control59392"));
@@ -201,8 +201,8 @@ void MainFrameTest::toolBarHoldsSixImagesInOrder()
         QVERIFY(!entry->icon().isNull());
         QCOMPARE(entry->icon().actualSize(QSize(21, 22)), QSize(21, 22));
     }
-    QCOMPARE(commands, (QList<int>{command::kFileNew, command::kFileOpen, command::kFileSave, 0, command::kFilePrint,
-                                   command::kFilePrintPreview, 0, command::kAppAbout}));
+    QCOMPARE(commands, (QList<int>{command::kFileNew, command::kFileOpen, command::kYearOverview, command::kFileSave, 0,
+                                   command::kFilePrint, command::kFilePrintPreview, 0, command::kAppAbout}));
     QVERIFY(bar->isMovable());
     QCOMPARE(frame()->toolBarArea(bar), Qt::TopToolBarArea);
 }

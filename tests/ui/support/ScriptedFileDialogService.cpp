@@ -20,6 +20,11 @@ QString ScriptedFileDialogService::saveFileName(QWidget*, const QString& caption
     return next(caption, filter);
 }
 
+QString ScriptedFileDialogService::existingFolder(QWidget*, const QString& caption, const QString&)
+{
+    return next(caption, QString());
+}
+
 QString ScriptedFileDialogService::next(const QString& caption, const QString& filter)
 {
     m_captions.append(caption);

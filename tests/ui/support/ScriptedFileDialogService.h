@@ -4,8 +4,9 @@
 
 #include <QStringList>
 
-// The file dialogs of the tests: each dialog takes the next scripted file name (an empty one
-// cancels) and is recorded by its caption. Installs itself while it lives.
+// The file dialogs of the tests: each dialog takes the next scripted file or folder name (an empty
+// one cancels) and is recorded by its caption; a folder chooser records an empty filter. Installs itself while it
+// lives.
 class ScriptedFileDialogService : public FileDialogService
 {
 public:
@@ -17,6 +18,7 @@ public:
                          const QString& filter) override;
     QString saveFileName(QWidget* owner, const QString& caption, const QString& suggestion,
                          const QString& filter) override;
+    QString existingFolder(QWidget* owner, const QString& caption, const QString& directory) override;
 
     const QStringList& captions() const { return m_captions; }
     const QStringList& filters() const { return m_filters; }

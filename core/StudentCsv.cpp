@@ -1,0 +1,61 @@
+#include "core/StudentCsv.h"
+
+#include <array>
+
+namespace
+{
+
+constexpr char kSeparator = ';';
+
+} // namespace
+
+std::string csvField(std::string_view text)
+{
+    if (text.find_first_of(";\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+std::string studentCsvHeader()
+{
+    std::string header = kFileColumnTitle;
+    for (const char* title : kStudentColumnTitles) {
+        header += kSeparator;
+        header += title;
+    }
+    return header + kCsvLineEnd;
+}
+
+std::string studentCsvLine(const StudentRow& row)
+{
+    std::array<std::string, 11> fields;
+    fields[0] = row.file;
+    if (row.readable) {
+        fields[1] = row.studentName;
+        fields[2] = row.className;
+        fields[3] = std::to_string(row.lkBlock);
+        fields[4] = std::to_string(row.gkCount);
+        fields[5] = std::to_string(row.gkBlock);
+        fields[6] = std::to_string(row.examBlock);
+        fields[7] = std::to_string(row.total);
+        fields[8] = withDecimalComma(row.grade);
+        fields[9] = row.resultText;
+        fields[10] = messagesLine(row);
+    } else {
+        fields[9] = row.error;
+    }
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += kSeparator;
+        line += csvField(fields[i]);
+    }
+    return line + kCsvLineEnd;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/StudentRow.h"
+
+#include <string>
+#include <string_view>
+
+// The year overview as CSV in the way German spreadsheet programs read it: ";" between the
+// fields, the grade with a decimal comma, every line ended by CR LF, a field quoted only when it
+// holds ";", '"', CR or LF.
+
+inline constexpr const char* kCsvLineEnd = "\r\n";
+// Written before the header into files, so that spreadsheet programs read the umlauts as UTF-8;
+// never on standard output, where it would end up inside the first field.
+inline constexpr const char* kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+std::string csvField(std::string_view text);
+// The header line, CR LF included.
+std::string studentCsvHeader();
+// One line, CR LF included. An unreadable file has its error under "Ergebnis" and the figures
+// empty.
+std::string studentCsvLine(const StudentRow& row);

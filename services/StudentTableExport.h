@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/StudentRow.h"
+
+#include <QString>
+
+#include <vector>
+
+// The year overview's rows as a file for spreadsheet programs, with the file name first. Each
+// replaces the file only when it was written whole; on failure the old file stays as it was.
+
+// CSV as `zensio --evaluate --csv` prints it, after a UTF-8 byte-order mark.
+bool writeStudentCsv(const QString& path, const std::vector<StudentRow>& rows);
+// An .xlsx workbook: a header row that stays in view, numbers as numbers, the grade with two
+// decimals, failing rows in red.
+bool writeStudentXlsx(const QString& path, const std::vector<StudentRow>& rows);

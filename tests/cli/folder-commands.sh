@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# `zensio --pdf` and `zensio --evaluate --csv` on a folder of grade files, through the real
+# executable with no display. usage: folder-commands.sh ZENSIO SOURCE_DIR WORKDIR CASE
+set -u
+zensio=$1 source=$2 work=$3 case=$4
+examples=$source/examples
+rm -rf "$work"
+mkdir -p "$work/klasse"
+cd "$work" || exit 1
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+headless() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zensio" "$@" 2>"$work/stderr"
+}
+
+# Eight readable students and one broken file, a note and a subfolder that are no grade files.
+for name in a-anna b-ben c-clara d-dora e-emil f-fritz g-greta h-hans; do
+    case $name in
+    b-* | f-*) cp "$examples/nicht-bestanden.zsn" "klasse/$name.zsn" ;;
+    c-*) cp "$examples/alter-kurs.zsn" "klasse/$name.zsn" ;;
+    *) cp "$examples/bestanden.zsn" "klasse/$name.zsn" ;;
+    esac
+done
+cp "$source/tests/file/errors/abgeschnitten-in-zeile-11.zsn" klasse/e-kaputt.zsn
+echo "keine Notendatei" >klasse/notiz.txt
+mkdir klasse/unterordner
+cp "$examples/bestanden.zsn" klasse/unterordner/tief.zsn
+
+case $case in
+pdf-of-folder)
+    headless --pdf alle.pdf klasse
+    status=$?
+    cat stderr
+    [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
+    grep -qF "zensio: klasse/e-kaputt.zsn: Unerwartetes Dateiformat." stderr || fail "no message for the broken file"
+    pages=$(pdfinfo alle.pdf | sed -n 's/^Pages: *//p')
+    [ "$pages" = 8 ] || fail "the PDF has $pages pages, expected 8"
+    # Each page is headed by its file name, in name order.
+    for page in 1 2 3 4 5 6 7 8; do
+        pdftotext -layout -f "$page" -l "$page" alle.pdf - | grep -v '^[[:space:]]*$' | head -n 1 |
+            awk '{print $1}' >>titles.txt
+    done
+    printf '%s\n' a-anna.zsn b-ben.zsn c-clara.zsn d-dora.zsn e-emil.zsn f-fritz.zsn g-greta.zsn h-hans.zsn >expected.txt
+    diff -u expected.txt titles.txt || fail "pages out of order"
+    pdftotext alle.pdf - | grep -c "Das Abitur ist nicht bestanden!" | grep -qx 2 || fail "not two failing reports"
+    ;;
+pdf-keeps-old-file-without-readable-files)
+    echo OLD >alle.pdf
+    headless --pdf alle.pdf klasse/e-kaputt.zsn klasse/unterordner/leer
+    status=$?
+    cat stderr
+    [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
+    [ "$(cat alle.pdf)" = OLD ] || fail "the old PDF was changed"
+    ;;
+pdf-over-grade-file-in-folder)
+    headless --pdf klasse/b-ben.zsn klasse
+    status=$?
+    cat stderr
+    [ "$status" -eq 2 ] || fail "exit status $status, expected 2"
+    cmp -s klasse/b-ben.zsn "$examples/nicht-bestanden.zsn" || fail "the grade file was changed"
+    ;;
+csv-of-folder)
+    headless --evaluate --csv klasse >tabelle.csv
+    status=$?
+    cat stderr
+    [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
+    # Parsed as a spreadsheet program would: ";" and CR LF, no byte-order mark.
+    python3 - tabelle.csv <<'PYTHON' || fail "unexpected CSV"
+import csv, sys
+data = open(sys.argv[1], "rb").read()
+assert not data.startswith(b"\xef\xbb\xbf"), "byte-order mark on standard output"
+assert data.count(b"\r\n") == data.count(b"\n") == 10, data
+rows = list(csv.reader(data.decode("utf-8").splitlines(), delimiter=";"))
+assert rows[0] == ["Datei", "Name", "Klasse", "LK-Block", "GK-Anzahl", "GK-Block", "Prüfungsblock", "Gesamt",
+                   "Note", "Ergebnis", "Meldungen"], rows[0]
+assert [r[0] for r in rows[1:]] == ["a-anna.zsn", "b-ben.zsn", "c-clara.zsn", "d-dora.zsn", "e-emil.zsn",
+                                    "e-kaputt.zsn", "f-fritz.zsn", "g-greta.zsn", "h-hans.zsn"], rows
+assert all(len(r) == 11 for r in rows), rows
+anna = rows[1]
+assert anna[1:3] == ["Anna Berger", "BG 13a"] and anna[3] == "176" and anna[7] == "640", anna
+assert anna[8] == "2,10" and anna[9] == "Das Abitur ist bestanden!", anna
+assert rows[2][9] == "Das Abitur ist nicht bestanden!" and rows[2][10] != "", rows[2]
+assert rows[6] == ["e-kaputt.zsn"] + [""] * 8 + ["Unerwartetes Dateiformat.", ""], rows[6]
+PYTHON
+    # Without the broken file every file is read and the status is 0.
+    rm klasse/e-kaputt.zsn
+    headless --evaluate --csv klasse >/dev/null
+    status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status without the broken file"
+    ;;
+*)
+    fail "unknown case $case"
+    ;;
+esac
+echo "ok: $case"

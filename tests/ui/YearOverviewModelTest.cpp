@@ -1,0 +1,264 @@
+#include "ui/YearOverviewModel.h"
+
+#include "file/GradeFile.h"
+#include "file/GradeFileRead.h"
+#include "tests/support/ExampleSheets.h"
+#include "ui/YearOverviewFilter.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The rows of the year overview on a folder of grade files: what they show, how they sort and
+// filter, and how they follow the folder on disk.
+class YearOverviewModelTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void everyGradeFileIsARow();
+    void failingAndUnreadableRowsAreRed();
+    void sortsByTheNumbersBehindTheTexts();
+    void filtersAndSearch_data();
+    void filtersAndSearch();
+    void followsTheFolderOnDisk();
+    void folderThatCannotBeListed();
+
+private:
+    void write(const QString& name, const QByteArray& bytes);
+    void writeSheet(const QString& name, const CNotenblatt& sheet);
+    void load();
+    // The table's column as it shows it, row by row.
+    QStringList column(const QAbstractItemModel& model, int column) const;
+    int rowOf(const QString& name) const;
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<YearOverviewModel> m_model;
+};
+
+namespace
+{
+
+CNotenblatt renamed(CNotenblatt sheet, const char* name, const char* className)
+{
+    sheet.studentName = name;
+    sheet.className = className;
+    return sheet;
+}
+
+} // namespace
+
+void YearOverviewModelTest::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_model = std::make_unique<YearOverviewModel>();
+    writeSheet(QStringLiteral("anna.zsn"), annaBergerPassed());
+    writeSheet(QStringLiteral("ben.zsn"), benSchmidtFailed());
+    writeSheet(QStringLiteral("clara.zsn"), claraWeissRetiredCourse());
+    writeSheet(QStringLiteral("dora.zsn"), renamed(annaBergerPassed(), "Dora Ähre", "BG 13c"));
+    write(QStringLiteral("kaputt.zsn"), "kein Notenblatt");
+    write(QStringLiteral("notiz.txt"), "keine Notendatei");
+}
+
+void YearOverviewModelTest::write(const QString& name, const QByteArray& bytes)
+{
+    QFile file(m_folder->filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void YearOverviewModelTest::writeSheet(const QString& name, const CNotenblatt& sheet)
+{
+    write(name, QByteArray::fromStdString(storeGradeFile(sheet)));
+}
+
+void YearOverviewModelTest::load()
+{
+    QSignalSpy finished(m_model.get(), &YearOverviewModel::loadingFinished);
+    QVERIFY(m_model->setFolder(m_folder->path()));
+    QVERIFY(finished.wait(10000));
+}
+
+QStringList YearOverviewModelTest::column(const QAbstractItemModel& model, int column) const
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts.append(model.index(row, column).data().toString());
+    return texts;
+}
+
+int YearOverviewModelTest::rowOf(const QString& name) const
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_model->index(row, YearOverviewModel::Name).data().toString() == name)
+            return row;
+    }
+    return -1;
+}
+
+void YearOverviewModelTest::everyGradeFileIsARow()
+{
+    load();
+    QCOMPARE(m_model->rowCount(), 5);
+    QCOMPARE(m_model->columnCount(), 10);
+    const QStringList headers{"Name",          "Klasse", "LK-Block", "GK-Anzahl", "GK-Block",
+                              "Prüfungsblock", "Gesamt", "Note",     "Ergebnis",  "Meldungen"};
+    for (int c = 0; c < headers.size(); ++c)
+        QCOMPARE(m_model->headerData(c, Qt::Horizontal).toString(), headers[c]);
+
+    const int ben = rowOf(QStringLiteral("Ben Schmidt"));
+    QVERIFY(ben >= 0);
+    const QStringList benRow{"Ben Schmidt",
+                             "BG 13b",
+                             "110",
+                             "24",
+                             "215",
+                             "136",
+                             "461",
+                             "3,10",
+                             "Das Abitur ist nicht bestanden!",
+                             "Eine LK Prüfung muss über 5 Punkten sein !"};
+    for (int c = 0; c < benRow.size(); ++c)
+        QCOMPARE(m_model->index(ben, c).data().toString(), benRow[c]);
+    QCOMPARE(m_model->index(ben, YearOverviewModel::Messages).data(Qt::ToolTipRole).toString(), benRow.last());
+    QCOMPARE(m_model->index(ben, YearOverviewModel::Name).data(Qt::ToolTipRole).toString(), QStringLiteral("ben.zsn"));
+    QCOMPARE(m_model->index(ben, 0).data(YearOverviewModel::kPathRole).toString(), m_folder->filePath("ben.zsn"));
+
+    // The broken file is known by its name and says why it cannot be read.
+    const int broken = rowOf(QStringLiteral("kaputt.zsn"));
+    QVERIFY(broken >= 0);
+    const std::string error = loadFreshGradeFileBytes("kein Notenblatt").error;
+    QVERIFY(!error.empty());
+    QCOMPARE(m_model->index(broken, YearOverviewModel::Result).data().toString(), QString::fromStdString(error));
+    QVERIFY(!m_model->index(broken, YearOverviewModel::Total).data().isValid());
+
+    const YearStatistics statistics = m_model->statistics();
+    QCOMPARE(statistics.files, 5);
+    QCOMPARE(statistics.passed, 3);
+    QCOMPARE(statistics.failed, 1);
+    QCOMPARE(statistics.unreadable, 1);
+}
+
+void YearOverviewModelTest::failingAndUnreadableRowsAreRed()
+{
+    load();
+    const QColor red(255, 0, 0);
+    const struct {
+        const char* name;
+        bool red;
+    } cases[] = {{"Anna Berger", false}, {"Ben Schmidt", true}, {"kaputt.zsn", true}, {"Dora Ähre", false}};
+    for (const auto& c : cases) {
+        const int row = rowOf(QString::fromUtf8(c.name));
+        QVERIFY2(row >= 0, c.name);
+        for (int column = 0; column < YearOverviewModel::ColumnCount; ++column) {
+            const QVariant colour = m_model->index(row, column).data(Qt::ForegroundRole);
+            QCOMPARE(colour.isValid() && colour.value<QColor>() == red, c.red);
+        }
+    }
+}
+
+void YearOverviewModelTest::sortsByTheNumbersBehindTheTexts()
+{
+    writeSheet(QStringLiteral("emil.zsn"), renamed(benSchmidtFailed(), "emil Zander", "BG 13a"));
+    load();
+    YearOverviewFilter table(*m_model);
+    table.sort(YearOverviewModel::Total, Qt::DescendingOrder);
+    QStringList totals = column(table, YearOverviewModel::Total);
+    // Clara's 673 first, the unreadable file without a total last.
+    QCOMPARE(totals.first(), QStringLiteral("673"));
+    QCOMPARE(totals.last(), QString());
+    for (int i = 1; i + 1 < totals.size(); ++i)
+        QVERIFY(totals[i - 1].toInt() >= totals[i].toInt());
+
+    table.sort(YearOverviewModel::Name, Qt::AscendingOrder);
+    // Case does not count, and the umlaut sorts beside its letter.
+    QCOMPARE(column(table, YearOverviewModel::Name),
+             (QStringList{"Anna Berger", "Ben Schmidt", "Clara Weiß", "Dora Ähre", "emil Zander", "kaputt.zsn"}));
+
+    table.sort(YearOverviewModel::Grade, Qt::AscendingOrder);
+    const QStringList grades = column(table, YearOverviewModel::Grade);
+    QCOMPARE(grades.first(), QString());
+    QCOMPARE(grades.last(), QStringLiteral("3,10"));
+}
+
+void YearOverviewModelTest::filtersAndSearch_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QStringList>("names");
+    const int all = static_cast<int>(StudentFilter::All);
+    const int notPassed = static_cast<int>(StudentFilter::NotPassed);
+    const int withMessages = static_cast<int>(StudentFilter::WithMessages);
+    QTest::newRow("everyone") << all << QString()
+                              << QStringList{"Anna Berger", "Ben Schmidt", "Clara Weiß", "Dora Ähre", "kaputt.zsn"};
+    QTest::newRow("not passed") << notPassed << QString() << QStringList{"Ben Schmidt", "kaputt.zsn"};
+    QTest::newRow("with messages") << withMessages << QString() << QStringList{"Ben Schmidt", "kaputt.zsn"};
+    QTest::newRow("name, any case") << all << QStringLiteral("  WEIß ") << QStringList{"Clara Weiß"};
+    QTest::newRow("umlaut in the name") << all << QStringLiteral("ähre") << QStringList{"Dora Ähre"};
+    QTest::newRow("class") << all << QStringLiteral("13a") << QStringList{"Anna Berger"};
+    QTest::newRow("class and filter") << notPassed << QStringLiteral("bg 13") << QStringList{"Ben Schmidt"};
+    QTest::newRow("file name of an unreadable file") << all << QStringLiteral("kaputt") << QStringList{"kaputt.zsn"};
+}
+
+void YearOverviewModelTest::filtersAndSearch()
+{
+    QFETCH(int, filter);
+    QFETCH(QString, search);
+    QFETCH(QStringList, names);
+    load();
+    YearOverviewFilter table(*m_model);
+    table.sort(YearOverviewModel::Name, Qt::AscendingOrder);
+    table.setStudentFilter(static_cast<StudentFilter>(filter));
+    table.setSearchText(search);
+    QCOMPARE(column(table, YearOverviewModel::Name), names);
+    for (int row = 0; row < table.rowCount(); ++row)
+        QCOMPARE(m_model->index(table.sourceRow(row), YearOverviewModel::Name).data().toString(), names[row]);
+}
+
+void YearOverviewModelTest::followsTheFolderOnDisk()
+{
+    load();
+    YearOverviewFilter table(*m_model);
+    QSignalSpy changed(m_model.get(), &YearOverviewModel::studentsChanged);
+
+    // Written in place, as another program would: the same file, new points.
+    writeSheet(QStringLiteral("ben.zsn"), renamed(annaBergerPassed(), "Ben Schmidt", "BG 13b"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_model->index(rowOf(QStringLiteral("Ben Schmidt")), YearOverviewModel::Total).data().toString(),
+        QStringLiteral("640"), 10000);
+    QCOMPARE(m_model->rowCount(), 5);
+
+    // Replaced through a new file renamed over it, as Zensio saves.
+    writeSheet(QStringLiteral("neu.tmp"), renamed(benSchmidtFailed(), "Anna Berger", "BG 13a"));
+    QVERIFY(QFile::remove(m_folder->filePath("anna.zsn")));
+    QVERIFY(QFile::rename(m_folder->filePath("neu.tmp"), m_folder->filePath("anna.zsn")));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_model->index(rowOf(QStringLiteral("Anna Berger")), YearOverviewModel::Total).data().toString(),
+        QStringLiteral("461"), 10000);
+
+    // A new student comes, a broken file is mended, another student leaves.
+    writeSheet(QStringLiteral("emil.zsn"), renamed(annaBergerPassed(), "Emil Zander", "BG 13a"));
+    writeSheet(QStringLiteral("kaputt.zsn"), renamed(annaBergerPassed(), "Karl Putt", "BG 13a"));
+    QVERIFY(QFile::remove(m_folder->filePath("clara.zsn")));
+    QTRY_COMPARE_WITH_TIMEOUT(rowOf(QStringLiteral("Emil Zander")) >= 0 && rowOf(QStringLiteral("Karl Putt")) >= 0 &&
+                                  rowOf(QStringLiteral("Clara Weiß")) < 0,
+                              true, 10000);
+    QCOMPARE(m_model->rowCount(), 5);
+    QCOMPARE(table.rowCount(), 5);
+    QCOMPARE(m_model->statistics().unreadable, 0);
+    QVERIFY(!changed.isEmpty());
+}
+
+void YearOverviewModelTest::folderThatCannotBeListed()
+{
+    load();
+    QVERIFY(!m_model->setFolder(m_folder->filePath(QStringLiteral("fehlt"))));
+    QCOMPARE(m_model->rowCount(), 0);
+    QCOMPARE(m_model->statistics().files, 0);
+}
+
+QTEST_MAIN(YearOverviewModelTest)
+#include "YearOverviewModelTest.moc"

@@ -1,0 +1,344 @@
+#include "ui/YearOverviewWindow.h"
+
+#include "file/GradeFile.h"
+#include "tests/support/ExampleSheets.h"
+#include "tests/ui/support/GuiTestBase.h"
+#include "ui/Commands.h"
+#include "ui/FormControls.h"
+#include "ui/GradeChart.h"
+#include "ui/YearOverviewFilter.h"
+#include "ui/YearOverviewModel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+
+// The year overview through its real window: the menu opens a folder, the table and the figures
+// above it show the year, a row opens its student, and the exports are read back.
+class YearOverviewWindowTest : public GuiTestBase
+{
+    Q_OBJECT
+private slots:
+    void menuAsksForTheFolderAndShowsTheYear();
+    void cancelledFolderDialogShowsNothing();
+    void activatedRowOpensTheStudentAfterTheSaveQuestion();
+    void filterAndSearchFields();
+    void workbookReadBack();
+    void csvReadBack();
+    void pdfOfAllReportsInTableOrder();
+    void failedExportsKeepTheOldFile();
+
+private:
+    // Five students and a broken file in a folder of the test's own; the overview shows it.
+    QString openYear();
+    YearOverviewWindow& window() { return frame()->yearOverview(); }
+    QString label(const char* name) { return window().findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    QAction* menuAction(const char* name) { return window().findChild<QAction*>(QString::fromLatin1(name)); }
+    QStringList shownNames();
+    // Runs a program and gives its standard output; the test fails on a non-zero exit.
+    QByteArray run(const QString& program, const QStringList& arguments);
+};
+
+namespace
+{
+
+CNotenblatt renamed(CNotenblatt sheet, const char* name, const char* className)
+{
+    sheet.studentName = name;
+    sheet.className = className;
+    return sheet;
+}
+
+} // namespace
+
+QString YearOverviewWindowTest::openYear()
+{
+    const QString folder = QDir(testFolder()).filePath(QStringLiteral("klasse"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const std::pair<const char*, CNotenblatt> students[] = {
+        {"anna.zsn", annaBergerPassed()},
+        {"ben.zsn", benSchmidtFailed()},
+        {"clara.zsn", claraWeissRetiredCourse()},
+        {"dora.zsn", renamed(annaBergerPassed(), "Dora Ähre", "FOS 12")},
+        {"emil.zsn", renamed(benSchmidtFailed(), "Emil Zander", "FOS 12")},
+    };
+    for (const auto& [name, sheet] : students) {
+        QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(QByteArray::fromStdString(storeGradeFile(sheet)));
+    }
+    QFile broken(QDir(folder).filePath(QStringLiteral("kaputt.zsn")));
+    if (!broken.open(QIODevice::WriteOnly))
+        return {};
+    broken.write("kein Notenblatt");
+    broken.close();
+
+    // Every test starts from the whole year.
+    window().findChild<QLineEdit*>(QStringLiteral("studentSearch"))->clear();
+    auto* filter = window().findChild<QComboBox*>(QStringLiteral("studentFilter"));
+    filter->setCurrentIndex(filter->findText(QStringLiteral("Alle")));
+    fileDialogs().setNextFileName(folder);
+    QSignalSpy finished(&window().model(), &YearOverviewModel::loadingFinished);
+    if (!triggerCommand(command::kYearOverview) || !finished.wait(10000))
+        return {};
+    return folder;
+}
+
+QStringList YearOverviewWindowTest::shownNames()
+{
+    QStringList names;
+    const QAbstractItemModel* shown = window().table()->model();
+    for (int row = 0; row < shown->rowCount(); ++row)
+        names.append(shown->index(row, YearOverviewModel::Name).data().toString());
+    return names;
+}
+
+QByteArray YearOverviewWindowTest::run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning().noquote() << program << arguments << process.readAllStandardError();
+        return QByteArray("failed");
+    }
+    return process.readAllStandardOutput();
+}
+
+void YearOverviewWindowTest::menuAsksForTheFolderAndShowsTheYear()
+{
+    const QString folder = openYear();
+    QVERIFY(!folder.isEmpty());
+    QCOMPARE(fileDialogs().captions(), QStringList{QStringLiteral("Jahrgang öffnen")});
+    QVERIFY(window().isVisible());
+    QCOMPARE(window().windowTitle(), QStringLiteral("Jahrgangsübersicht - klasse"));
+
+    // Sorted by name at first, the broken file by its file name.
+    QCOMPARE(shownNames(),
+             (QStringList{"Anna Berger", "Ben Schmidt", "Clara Weiß", "Dora Ähre", "Emil Zander", "kaputt.zsn"}));
+    QCOMPARE(label("studentCount"), QStringLiteral("Schülerinnen und Schüler: 6"));
+    QCOMPARE(label("passedCount"), QStringLiteral("bestanden: 3"));
+    QCOMPARE(label("failedCount"), QStringLiteral("nicht bestanden: 2"));
+    QCOMPARE(label("unreadableCount"), QStringLiteral("nicht lesbar: 1"));
+    // Anna and Dora 2,10, Clara's grade from her own sheet.
+    QVERIFY(label("meanGrade").startsWith(QStringLiteral("Durchschnittsnote der Bestandenen: ")));
+    QVERIFY(label("meanGrade").contains(QLatin1Char(',')));
+
+    GradeChart* chart = window().chart();
+    QVERIFY(chart->isVisible());
+    QCOMPARE(chart->bandLabels(), (QStringList{"1,0–1,9", "2,0–2,9", "3,0–4,0", "nicht bestanden"}));
+    const QList<qreal> bars = chart->barValues();
+    QCOMPARE(bars.size(), 4);
+    QCOMPARE(bars[0] + bars[1] + bars[2], 3.0);
+    QCOMPARE(bars[3], 2.0);
+
+    // The tool-bar button is the same command.
+    QCOMPARE(frame()->toolBar()->actions().at(2), action(command::kYearOverview));
+}
+
+void YearOverviewWindowTest::cancelledFolderDialogShowsNothing()
+{
+    window().close();
+    fileDialogs().setNextFileName(QString());
+    QVERIFY(triggerCommand(command::kYearOverview));
+    QCOMPARE(fileDialogs().captions(), QStringList{QStringLiteral("Jahrgang öffnen")});
+    QVERIFY(!window().isVisible());
+    QCOMPARE(messageBoxes().count(), 0);
+}
+
+void YearOverviewWindowTest::activatedRowOpensTheStudentAfterTheSaveQuestion()
+{
+    const QString folder = openYear();
+    QVERIFY(!folder.isEmpty());
+    QTableView* table = window().table();
+    table->sortByColumn(YearOverviewModel::Name, Qt::AscendingOrder);
+
+    // A changed sheet asks first; Cancel keeps it.
+    control<QLineEdit>(form::kStudentName)->setText(QStringLiteral("Noch nicht gespeichert"));
+    tick();
+    QVERIFY(document()->isModified());
+    messageBoxes().answerNext(MessageAnswer::Cancel);
+    const QModelIndex ben = table->model()->index(1, YearOverviewModel::Name);
+    table->setCurrentIndex(ben);
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(messageBoxes().count(), 1);
+    QVERIFY(messageBoxes().boxes().first().request.text.startsWith(QStringLiteral("Änderungen in")));
+    QVERIFY(document()->path().isEmpty());
+
+    // No: the student comes into the form.
+    messageBoxes().answerNext(MessageAnswer::No);
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(QFileInfo(document()->path()).fileName(), QStringLiteral("ben.zsn"));
+    QCOMPARE(document()->title(), QStringLiteral("ben.zsn"));
+
+    // A double click on an unchanged document opens at once.
+    QVERIFY(!document()->isModified());
+    const QModelIndex dora = table->model()->index(3, YearOverviewModel::Class);
+    const QRect cell = table->visualRect(dora);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(QFileInfo(document()->path()).fileName(), QStringLiteral("dora.zsn"));
+    QCOMPARE(messageBoxes().count(), 2);
+}
+
+void YearOverviewWindowTest::filterAndSearchFields()
+{
+    QVERIFY(!openYear().isEmpty());
+    auto* filter = window().findChild<QComboBox*>(QStringLiteral("studentFilter"));
+    auto* search = window().findChild<QLineEdit*>(QStringLiteral("studentSearch"));
+    QCOMPARE(filter->count(), 3);
+    QCOMPARE(filter->itemText(0), QStringLiteral("Alle"));
+
+    filter->setCurrentIndex(filter->findText(QStringLiteral("Nicht bestanden")));
+    QCOMPARE(shownNames(), (QStringList{"Ben Schmidt", "Emil Zander", "kaputt.zsn"}));
+    QTest::keyClicks(search, QStringLiteral("fos"));
+    QCOMPARE(shownNames(), QStringList{"Emil Zander"});
+    filter->setCurrentIndex(filter->findText(QStringLiteral("Alle")));
+    QCOMPARE(shownNames(), (QStringList{"Dora Ähre", "Emil Zander"}));
+    search->clear();
+    filter->setCurrentIndex(filter->findText(QStringLiteral("Mit Meldungen")));
+    QCOMPARE(shownNames(), (QStringList{"Ben Schmidt", "Emil Zander", "kaputt.zsn"}));
+    // The figures above stay those of the whole year.
+    QCOMPARE(label("studentCount"), QStringLiteral("Schülerinnen und Schüler: 6"));
+}
+
+void YearOverviewWindowTest::workbookReadBack()
+{
+    QVERIFY(!openYear().isEmpty());
+    window().table()->sortByColumn(YearOverviewModel::Total, Qt::DescendingOrder);
+    const QString path = QDir(testFolder()).filePath(QStringLiteral("jahrgang.xlsx"));
+    fileDialogs().setNextFileName(path);
+    menuAction("saveTable")->trigger();
+    QCOMPARE(messageBoxes().count(), 0);
+    QCOMPARE(fileDialogs().captions().last(), QStringLiteral("Als Tabelle speichern"));
+
+    const QString reader = QStringLiteral(R"(
+import sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+sheet = book.active
+rows = list(sheet.iter_rows(values_only=True))
+assert rows[0] == ("Datei", "Name", "Klasse", "LK-Block", "GK-Anzahl", "GK-Block", "Prüfungsblock", "Gesamt",
+                   "Note", "Ergebnis", "Meldungen"), rows[0]
+assert sheet.freeze_panes == "A2", sheet.freeze_panes
+assert all(sheet.cell(row=1, column=c).font.b for c in range(1, 12))
+assert sheet.column_dimensions["B"].width > 20 and sheet.column_dimensions["K"].width > 40
+# Sorted as the table shows it: the highest total first, the broken file without one last.
+totals = [r[7] for r in rows[1:-1]]
+assert len(rows) == 7 and totals == sorted(totals, reverse=True) and rows[-1][0] == "kaputt.zsn", rows
+for line, row in enumerate(rows[1:], start=2):
+    red = sheet.cell(row=line, column=1).font.color
+    red = red is not None and red.rgb == "FFFF0000"
+    if row[0] == "kaputt.zsn":
+        assert row[1:9] == (None,) * 8 and row[9], row
+        assert red
+        continue
+    assert all(isinstance(v, (int, float)) for v in row[3:9]), row
+    assert sheet.cell(row=line, column=9).number_format == "0.00"
+    assert red == (row[9] == "Das Abitur ist nicht bestanden!"), row
+ben = next(r for r in rows if r[0] == "ben.zsn")
+assert ben[1:9] == ("Ben Schmidt", "BG 13b", 110, 24, 215, 136, 461, 3.1), ben
+assert ben[10] == "Eine LK Prüfung muss über 5 Punkten sein !", ben
+print("ok")
+)");
+    // Debian's own interpreter, the one python3-openpyxl is installed for.
+    QCOMPARE(run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), reader, path}).trimmed(), QByteArray("ok"));
+    // Nothing is left beside it.
+    QCOMPARE(QDir(testFolder()).entryList({QStringLiteral("*.xlsx")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("jahrgang.xlsx")});
+}
+
+void YearOverviewWindowTest::csvReadBack()
+{
+    QVERIFY(!openYear().isEmpty());
+    auto* filter = window().findChild<QComboBox*>(QStringLiteral("studentFilter"));
+    filter->setCurrentIndex(filter->findText(QStringLiteral("Nicht bestanden")));
+    const QString path = QDir(testFolder()).filePath(QStringLiteral("nicht-bestanden.csv"));
+    fileDialogs().setNextFileName(path);
+    menuAction("saveTable")->trigger();
+    QCOMPARE(messageBoxes().count(), 0);
+
+    const QString reader = QStringLiteral(R"(
+import csv, sys
+data = open(sys.argv[1], "rb").read()
+assert data.startswith(b"\xef\xbb\xbf"), data[:10]
+assert data.count(b"\r\n") == data.count(b"\n") == 4, data
+rows = list(csv.reader(data[3:].decode("utf-8").splitlines(), delimiter=";"))
+assert rows[0][0] == "Datei" and rows[0][8] == "Note", rows[0]
+assert [r[0] for r in rows[1:]] == ["ben.zsn", "emil.zsn", "kaputt.zsn"], rows
+assert rows[1][1:10] == ["Ben Schmidt", "BG 13b", "110", "24", "215", "136", "461", "3,10",
+                         "Das Abitur ist nicht bestanden!"], rows[1]
+print("ok")
+)");
+    QCOMPARE(run(QStringLiteral("python3"), {QStringLiteral("-c"), reader, path}).trimmed(), QByteArray("ok"));
+}
+
+void YearOverviewWindowTest::pdfOfAllReportsInTableOrder()
+{
+    QVERIFY(!openYear().isEmpty());
+    window().table()->sortByColumn(YearOverviewModel::Name, Qt::DescendingOrder);
+    const QString path = QDir(testFolder()).filePath(QStringLiteral("berichte"));
+    fileDialogs().setNextFileName(path);
+    menuAction("savePdf")->trigger();
+    QCOMPARE(fileDialogs().captions().last(), QStringLiteral("Alle Berichte als PDF"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path + QStringLiteral(".pdf")), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(window().findChild<QWidget*>(QStringLiteral("pdfProgress")) == nullptr, 60000);
+    QCOMPARE(messageBoxes().count(), 0);
+
+    const QString pdf = path + QStringLiteral(".pdf");
+    QVERIFY(QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf}))
+                .contains(QRegularExpression(QStringLiteral("\\nPages: +5\\n"))));
+    const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    // Five readable students, one page each, in the table's order: by name, descending.
+    QStringList order;
+    for (const char* name : {"Emil Zander", "Dora Ähre", "Clara Weiß", "Ben Schmidt", "Anna Berger"})
+        order.append(QString::number(text.indexOf(QStringLiteral("Ergebnisse für ") + QString::fromUtf8(name))));
+    for (int i = 0; i < order.size(); ++i)
+        QVERIFY2(order[i].toInt() >= 0, qPrintable(order.join(QLatin1Char(' '))));
+    for (int i = 1; i < order.size(); ++i)
+        QVERIFY2(order[i - 1].toInt() < order[i].toInt(), qPrintable(order.join(QLatin1Char(' '))));
+    QCOMPARE(text.count(QStringLiteral("\f")), 5);
+}
+
+void YearOverviewWindowTest::failedExportsKeepTheOldFile()
+{
+    QVERIFY(!openYear().isEmpty());
+    const QDir folder(QDir(testFolder()).filePath(QStringLiteral("fehler")));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    // A folder stands where the file should go: nothing can replace it, and nothing is left over.
+    for (const char* name : {"belegt.xlsx", "belegt.csv"}) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QVERIFY(QDir().mkpath(path));
+        fileDialogs().setNextFileName(path);
+        messageBoxes().answerNext(MessageAnswer::Ok);
+        menuAction("saveTable")->trigger();
+        QCOMPARE(messageBoxes().boxes().last().request.text,
+                 QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(QString::fromLatin1(name)));
+        QVERIFY(QFileInfo(path).isDir());
+    }
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{});
+
+    // The PDF too.
+    const QString pdf = folder.filePath(QStringLiteral("belegt.pdf"));
+    QVERIFY(QDir().mkpath(pdf));
+    fileDialogs().setNextFileName(pdf);
+    messageBoxes().answerNext(MessageAnswer::Ok);
+    menuAction("savePdf")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(messageBoxes().count(), 3, 60000);
+    QCOMPARE(messageBoxes().boxes().last().request.text,
+             QStringLiteral("Die PDF-Datei \"belegt.pdf\" konnte nicht geschrieben werden."));
+    QVERIFY(QFileInfo(pdf).isDir());
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+QTEST_MAIN(YearOverviewWindowTest)
+#include "YearOverviewWindowTest.moc"

@@ -1,0 +1,331 @@
+#include "ui/YearOverviewModel.h"
+
+#include "file/GradeFolder.h"
+
+#include <QColor>
+#include <QFile>
+#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <utility>
+
+namespace
+{
+
+const QColor kFailingRed(255, 0, 0);
+// Rows that arrive within this time are inserted together, so that a large folder does not
+// insert and sort row by row.
+constexpr int kBatchMs = 40;
+// Saving a file often means several events in a row; one reading after they settle is enough.
+constexpr int kRescanDelayMs = 150;
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string toSystemPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString joinedMessages(const StudentRow& row)
+{
+    QStringList messages;
+    for (const std::string& message : row.messages)
+        messages.append(fromUtf8(message));
+    return messages.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+YearOverviewModel::YearOverviewModel(QObject* parent) : QAbstractTableModel(parent)
+{
+    m_flushTimer.setSingleShot(true);
+    m_flushTimer.setInterval(kBatchMs);
+    connect(&m_flushTimer, &QTimer::timeout, this, &YearOverviewModel::flushPending);
+    m_rescanTimer.setSingleShot(true);
+    m_rescanTimer.setInterval(kRescanDelayMs);
+    connect(&m_rescanTimer, &QTimer::timeout, this, &YearOverviewModel::rescan);
+    connect(&m_loading, &QFutureWatcher<Entry>::resultsReadyAt, this, &YearOverviewModel::takeResults);
+    connect(&m_loading, &QFutureWatcher<Entry>::finished, this, &YearOverviewModel::finishLoading);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &YearOverviewModel::scheduleRescan);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) {
+        m_changed.insert(path);
+        scheduleRescan();
+    });
+}
+
+YearOverviewModel::~YearOverviewModel()
+{
+    m_loading.cancel();
+    m_loading.waitForFinished();
+}
+
+bool YearOverviewModel::setFolder(const QString& folder)
+{
+    cancelLoading();
+    m_loading.waitForFinished();
+    m_rescanTimer.stop();
+    m_flushTimer.stop();
+    beginResetModel();
+    m_entries.clear();
+    m_rowOfPath.clear();
+    m_pending.clear();
+    m_changed.clear();
+    m_rescanWaiting = false;
+    endResetModel();
+    if (!m_watcher.files().isEmpty())
+        m_watcher.removePaths(m_watcher.files());
+    if (!m_watcher.directories().isEmpty())
+        m_watcher.removePaths(m_watcher.directories());
+    m_folder = folder;
+    emit studentsChanged();
+
+    std::optional<std::vector<std::string>> files = gradeFilesInFolder(toSystemPath(folder));
+    if (!files)
+        return false;
+    m_watcher.addPath(folder);
+    read(std::move(*files));
+    return true;
+}
+
+void YearOverviewModel::cancelLoading()
+{
+    m_loading.cancel();
+}
+
+YearStatistics YearOverviewModel::statistics() const
+{
+    YearStatistics statistics;
+    for (const Entry& entry : m_entries)
+        statistics.add(entry.student);
+    return statistics;
+}
+
+YearOverviewModel::Entry YearOverviewModel::readEntry(const std::string& path)
+{
+    Entry entry;
+    entry.path = QFile::decodeName(path.c_str());
+    // Taken before reading, so that a change while the file is read is noticed later.
+    entry.stamp = stampOf(entry.path);
+    entry.student = readStudentRow(path);
+    return entry;
+}
+
+YearOverviewModel::Stamp YearOverviewModel::stampOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    return {info.lastModified().toMSecsSinceEpoch(), info.size()};
+}
+
+void YearOverviewModel::read(std::vector<std::string> paths)
+{
+    m_toRead = static_cast<int>(paths.size());
+    m_read = 0;
+    emit loadingProgress(0, m_toRead);
+    m_loading.setFuture(QtConcurrent::mapped(std::move(paths), &YearOverviewModel::readEntry));
+}
+
+void YearOverviewModel::takeResults(int begin, int end)
+{
+    for (int i = begin; i < end; ++i)
+        m_pending.push_back(m_loading.resultAt(i));
+    m_read += end - begin;
+    emit loadingProgress(m_read, m_toRead);
+    if (!m_flushTimer.isActive())
+        m_flushTimer.start();
+}
+
+void YearOverviewModel::flushPending()
+{
+    if (m_pending.empty())
+        return;
+    std::vector<Entry> entries = std::move(m_pending);
+    m_pending.clear();
+    upsert(std::move(entries));
+}
+
+void YearOverviewModel::finishLoading()
+{
+    m_flushTimer.stop();
+    flushPending();
+    watchFiles();
+    emit loadingFinished();
+    if (m_rescanWaiting) {
+        m_rescanWaiting = false;
+        rescan();
+    }
+}
+
+void YearOverviewModel::scheduleRescan()
+{
+    m_rescanTimer.start();
+}
+
+void YearOverviewModel::rescan()
+{
+    if (isLoading()) {
+        m_rescanWaiting = true;
+        return;
+    }
+    const std::optional<std::vector<std::string>> files = gradeFilesInFolder(toSystemPath(m_folder));
+    QSet<QString> present;
+    std::vector<std::string> toRead;
+    if (files) {
+        for (const std::string& file : *files) {
+            const QString path = QFile::decodeName(file.c_str());
+            present.insert(path);
+            const auto known = m_rowOfPath.constFind(path);
+            if (known == m_rowOfPath.constEnd() || m_changed.contains(path) ||
+                stampOf(path) != m_entries[static_cast<std::size_t>(known.value())].stamp)
+                toRead.push_back(file);
+        }
+    }
+    m_changed.clear();
+    removeMissing(present);
+    // A folder that was removed and made anew needs its watch again.
+    if (files && !m_watcher.directories().contains(m_folder))
+        m_watcher.addPath(m_folder);
+    if (toRead.empty())
+        watchFiles();
+    else
+        read(std::move(toRead));
+}
+
+void YearOverviewModel::upsert(std::vector<Entry> entries)
+{
+    std::vector<Entry> added;
+    for (Entry& entry : entries) {
+        const auto known = m_rowOfPath.constFind(entry.path);
+        if (known == m_rowOfPath.constEnd()) {
+            added.push_back(std::move(entry));
+            continue;
+        }
+        const int row = known.value();
+        m_entries[static_cast<std::size_t>(row)] = std::move(entry);
+        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
+    if (!added.empty()) {
+        const int first = static_cast<int>(m_entries.size());
+        beginInsertRows({}, first, first + static_cast<int>(added.size()) - 1);
+        for (Entry& entry : added) {
+            m_rowOfPath.insert(entry.path, static_cast<int>(m_entries.size()));
+            m_entries.push_back(std::move(entry));
+        }
+        endInsertRows();
+    }
+    emit studentsChanged();
+}
+
+void YearOverviewModel::removeMissing(const QSet<QString>& present)
+{
+    bool removed = false;
+    for (int row = static_cast<int>(m_entries.size()) - 1; row >= 0; --row) {
+        if (present.contains(m_entries[static_cast<std::size_t>(row)].path))
+            continue;
+        beginRemoveRows({}, row, row);
+        m_entries.erase(m_entries.begin() + row);
+        endRemoveRows();
+        removed = true;
+    }
+    if (!removed)
+        return;
+    m_rowOfPath.clear();
+    for (std::size_t row = 0; row < m_entries.size(); ++row)
+        m_rowOfPath.insert(m_entries[row].path, static_cast<int>(row));
+    emit studentsChanged();
+}
+
+void YearOverviewModel::watchFiles()
+{
+    const QStringList watched = m_watcher.files();
+    const QSet<QString> alreadyWatched(watched.begin(), watched.end());
+    QStringList paths;
+    for (const Entry& entry : m_entries) {
+        if (!alreadyWatched.contains(entry.path))
+            paths.append(entry.path);
+    }
+    // Past the system's limit of watches the folder's own watch still sees files replaced,
+    // added and removed.
+    if (!paths.isEmpty())
+        m_watcher.addPaths(paths);
+}
+
+int YearOverviewModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
+}
+
+int YearOverviewModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant YearOverviewModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Entry& entry = m_entries[static_cast<std::size_t>(index.row())];
+    const StudentRow& student = entry.student;
+    const int column = index.column();
+    const bool number = column >= LkBlock && column <= Grade;
+    switch (role) {
+    case Qt::DisplayRole:
+    case kSortRole:
+        break;
+    case Qt::ToolTipRole:
+        if (column == Name)
+            return QFileInfo(entry.path).fileName();
+        if (column == Messages)
+            return joinedMessages(student);
+        if (column == Result)
+            return data(index, Qt::DisplayRole);
+        return {};
+    case Qt::ForegroundRole:
+        return student.failing() ? QVariant(kFailingRed) : QVariant();
+    case Qt::TextAlignmentRole:
+        return number ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    case kPathRole:
+        return entry.path;
+    default:
+        return {};
+    }
+
+    if (number && !student.readable)
+        return role == kSortRole ? QVariant(-1) : QVariant();
+    switch (column) {
+    case Name:
+        // A file without a readable name is known by its file name.
+        return fromUtf8(student.studentName.empty() ? student.file : student.studentName);
+    case Class:
+        return fromUtf8(student.className);
+    case LkBlock:
+        return student.lkBlock;
+    case GkCount:
+        return student.gkCount;
+    case GkBlock:
+        return student.gkBlock;
+    case ExamBlock:
+        return student.examBlock;
+    case Total:
+        return student.total;
+    case Grade:
+        return role == kSortRole ? QVariant(gradeNumber(student)) : QVariant(fromUtf8(withDecimalComma(student.grade)));
+    case Result:
+        return fromUtf8(student.readable ? student.resultText : student.error);
+    case Messages:
+        return student.messages.empty() ? QString() : fromUtf8(student.messages.front());
+    default:
+        return {};
+    }
+}
+
+QVariant YearOverviewModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return QString::fromUtf8(kStudentColumnTitles[static_cast<std::size_t>(section)]);
+}

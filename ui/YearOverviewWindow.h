@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/StudentRow.h"
+
+#include <QFutureWatcher>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <vector>
+
+class CZensioDoc;
+class GradeChart;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QPrinter;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class YearOverviewFilter;
+class YearOverviewModel;
+
+// "Jahrgangsübersicht": every grade file of a folder in one table, the year at a glance above
+// it, and the exports of the whole year. A row opens its student in the main window.
+class YearOverviewWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    YearOverviewWindow(CZensioDoc& document, QPrinter& printer, QWidget* parent = nullptr);
+    ~YearOverviewWindow() override;
+
+    // Asks for a folder through the file-dialog service and shows it; false when cancelled.
+    bool chooseFolder();
+    // false (after a message) when the folder cannot be listed.
+    bool showFolder(const QString& folder);
+
+    YearOverviewModel& model() const { return *m_model; }
+    YearOverviewFilter& filter() const { return *m_filter; }
+    QTableView* table() const { return m_table; }
+    GradeChart* chart() const { return m_chart; }
+
+    // The commands of the window's menu, each asking for its file first.
+    void saveTable();
+    void savePdf();
+    void printAll();
+
+private:
+    void createMenu();
+    QWidget* createSummary();
+    QWidget* createFilterBar();
+    QWidget* createProgressBar();
+    void openStudent(const QModelIndex& index);
+    void updateSummary();
+    void showProgress(int done, int total);
+    void loadingFinished();
+    void pdfFinished();
+    // The students as the table shows them: filtered and in its order.
+    std::vector<StudentRow> shownRows() const;
+    QStringList shownPaths() const;
+
+    CZensioDoc& m_document;
+    QPrinter& m_printer;
+    YearOverviewModel* m_model;
+    YearOverviewFilter* m_filter;
+    QTableView* m_table;
+    GradeChart* m_chart;
+    QLabel* m_students;
+    QLabel* m_passed;
+    QLabel* m_failed;
+    QLabel* m_unreadable;
+    QLabel* m_mean;
+    QComboBox* m_filterChoice;
+    QLineEdit* m_search;
+    QWidget* m_progressRow;
+    QProgressBar* m_progress;
+    QPushButton* m_cancel;
+    // The progress row shows only when reading takes longer than a moment.
+    QTimer m_progressDelay;
+    QFutureWatcher<QString> m_pdf;
+    QString m_pdfPath;
+};
