@@ -4,6 +4,7 @@
 #include "core/SheetEvaluation.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 inline constexpr std::array<const char*, 10> kStudentColumnTitles{
     "Name", "Klasse", "LK-Block", "GK-Anzahl", "GK-Block", "Prüfungsblock", "Gesamt", "Note", "Ergebnis", "Meldungen"};
 inline constexpr const char* kFileColumnTitle = "Datei";
+// After the others in the overview and the spreadsheet; the CSV keeps its fixed columns.
+inline constexpr const char* kBestGainColumnTitle = "Beste Wertung";
 
 // One student's line in the year overview and in `zensio --evaluate --csv`: the figures of one
 // tick's evaluation, or the message of a file that could not be read.
@@ -33,6 +36,8 @@ struct StudentRow {
     std::string resultText;
     // In the form's order.
     std::vector<std::string> messages;
+    // What "Beste Wertung" would add to the GK block; only the overview asks for it.
+    std::optional<int> bestGain;
 
     // A failing sheet and an unreadable file are both marked in red.
     bool failing() const { return !readable || !passed; }

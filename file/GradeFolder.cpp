@@ -1,5 +1,6 @@
 #include "file/GradeFolder.h"
 
+#include "core/BestChoiceOutcome.h"
 #include "core/SheetEvaluation.h"
 #include "file/GradeFileRead.h"
 #include "file/TextEncoding.h"
@@ -78,7 +79,7 @@ std::string fileNameOf(const std::string& path)
     return std::string(trimmed.substr(slash + 1));
 }
 
-StudentRow readStudentRow(const std::string& path)
+StudentRow readStudentRow(const std::string& path, GainOfBestChoice gain)
 {
     std::string file = validUtf8(fileNameOf(path));
     LoadedGradeFile loaded = loadFreshGradeFile(path);
@@ -87,5 +88,7 @@ StudentRow readStudentRow(const std::string& path)
     StudentRow row = studentRow(std::move(file), loaded.sheet, evaluateSheet(loaded.sheet));
     row.studentName = validUtf8(row.studentName);
     row.className = validUtf8(row.className);
+    if (gain == GainOfBestChoice::Compute)
+        row.bestGain = bestChoiceGain(loaded.sheet);
     return row;
 }

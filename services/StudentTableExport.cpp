@@ -16,7 +16,7 @@ namespace
 {
 
 constexpr lxw_color_t kFailingRed = 0xFF0000;
-constexpr std::array<double, 11> kColumnWidths{18, 26, 10, 10, 11, 10, 14, 9, 7, 32, 70};
+constexpr std::array<double, 12> kColumnWidths{18, 26, 10, 10, 11, 10, 14, 9, 7, 32, 70, 14};
 
 // The workbook and its formats; closing it writes the file.
 class Workbook
@@ -72,6 +72,8 @@ bool writeRow(lxw_worksheet* sheet, lxw_row_t line, const StudentRow& row, const
     number(gradeNumber(row), formats.grade);
     text(row.resultText);
     text(messagesLine(row));
+    if (row.bestGain)
+        number(*row.bestGain, formats.text);
     return ok;
 }
 
@@ -101,6 +103,9 @@ bool fillWorkbook(lxw_workbook* book, const std::vector<StudentRow>& rows)
                                    header) != LXW_NO_ERROR)
             return false;
     }
+    if (worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(kStudentColumnTitles.size() + 1), kBestGainColumnTitle,
+                               header) != LXW_NO_ERROR)
+        return false;
     worksheet_freeze_panes(sheet, 1, 0);
     lxw_row_t line = 1;
     for (const StudentRow& row : rows) {

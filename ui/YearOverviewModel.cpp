@@ -1,5 +1,6 @@
 #include "ui/YearOverviewModel.h"
 
+#include "core/BestChoiceOutcome.h"
 #include "file/GradeFolder.h"
 
 #include <QColor>
@@ -37,10 +38,20 @@ QString joinedMessages(const StudentRow& row)
     return messages.join(QLatin1Char('\n'));
 }
 
+QString gainToolTip(const std::optional<int>& gain)
+{
+    if (!gain)
+        return QStringLiteral("Keine zulässige Wertung möglich");
+    if (*gain == 0)
+        return QString::fromUtf8(kAlreadyBestText);
+    return QStringLiteral("„Beste Wertung“ bringt %1 Punkte mehr im GK-Block").arg(*gain);
+}
+
 } // namespace
 
-YearOverviewModel::YearOverviewModel(QObject* parent) : QAbstractTableModel(parent)
+YearOverviewModel::YearOverviewModel(QObject* parent) : QAbstractTableModel(parent), m_readers(new QThreadPool(this))
 {
+    m_readers->setObjectName(QStringLiteral("gradeFileReaders"));
     m_flushTimer.setSingleShot(true);
     m_flushTimer.setInterval(kBatchMs);
     connect(&m_flushTimer, &QTimer::timeout, this, &YearOverviewModel::flushPending);
@@ -109,7 +120,7 @@ YearOverviewModel::Entry YearOverviewModel::readEntry(const std::string& path)
     entry.path = QFile::decodeName(path.c_str());
     // Taken before reading, so that a change while the file is read is noticed later.
     entry.stamp = stampOf(entry.path);
-    entry.student = readStudentRow(path);
+    entry.student = readStudentRow(path, GainOfBestChoice::Compute);
     return entry;
 }
 
@@ -126,7 +137,7 @@ void YearOverviewModel::read(std::vector<std::string> paths)
     m_toRead = static_cast<int>(paths.size());
     m_read = 0;
     emit loadingProgress(0, m_toRead);
-    m_loading.setFuture(QtConcurrent::mapped(std::move(paths), &YearOverviewModel::readEntry));
+    m_loading.setFuture(QtConcurrent::mapped(m_readers, std::move(paths), &YearOverviewModel::readEntry));
 }
 
 void YearOverviewModel::takeResults(int begin, int end)
@@ -271,7 +282,7 @@ QVariant YearOverviewModel::data(const QModelIndex& index, int role) const
     const Entry& entry = m_entries[static_cast<std::size_t>(index.row())];
     const StudentRow& student = entry.student;
     const int column = index.column();
-    const bool number = column >= LkBlock && column <= Grade;
+    const bool number = (column >= LkBlock && column <= Grade) || column == BestChoiceGain;
     switch (role) {
     case Qt::DisplayRole:
     case kSortRole:
@@ -283,6 +294,8 @@ QVariant YearOverviewModel::data(const QModelIndex& index, int role) const
             return joinedMessages(student);
         if (column == Result)
             return data(index, Qt::DisplayRole);
+        if (column == BestChoiceGain && student.readable)
+            return gainToolTip(student.bestGain);
         return {};
     case Qt::ForegroundRole:
         return student.failing() ? QVariant(kFailingRed) : QVariant();
@@ -318,6 +331,12 @@ QVariant YearOverviewModel::data(const QModelIndex& index, int role) const
         return fromUtf8(student.readable ? student.resultText : student.error);
     case Messages:
         return student.messages.empty() ? QString() : fromUtf8(student.messages.front());
+    case BestChoiceGain:
+        if (role == kSortRole)
+            return student.bestGain.value_or(-1);
+        if (!student.bestGain)
+            return QStringLiteral("–");
+        return *student.bestGain > 0 ? QStringLiteral("+%1").arg(*student.bestGain) : QStringLiteral("0");
     default:
         return {};
     }
@@ -327,5 +346,7 @@ QVariant YearOverviewModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
+    if (section == BestChoiceGain)
+        return QString::fromUtf8(kBestGainColumnTitle);
     return QString::fromUtf8(kStudentColumnTitles[static_cast<std::size_t>(section)]);
 }

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <string>
@@ -21,7 +22,20 @@ class YearOverviewModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { Name, Class, LkBlock, GkCount, GkBlock, ExamBlock, Total, Grade, Result, Messages, ColumnCount };
+    enum Column {
+        Name,
+        Class,
+        LkBlock,
+        GkCount,
+        GkBlock,
+        ExamBlock,
+        Total,
+        Grade,
+        Result,
+        Messages,
+        BestChoiceGain,
+        ColumnCount
+    };
     // Numbers as numbers, so that the proxy sorts 90 before 100.
     static constexpr int kSortRole = Qt::UserRole;
     // The grade file's full path.
@@ -83,6 +97,8 @@ private:
     QString m_folder;
     std::vector<Entry> m_entries;
     QHash<QString, int> m_rowOfPath;
+    // Readers of our own: painting uses the global pool, and a year must not wait behind it.
+    QThreadPool* m_readers;
     QFutureWatcher<Entry> m_loading;
     std::vector<Entry> m_pending;
     int m_toRead = 0;

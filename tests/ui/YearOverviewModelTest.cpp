@@ -103,9 +103,9 @@ void YearOverviewModelTest::everyGradeFileIsARow()
 {
     load();
     QCOMPARE(m_model->rowCount(), 5);
-    QCOMPARE(m_model->columnCount(), 10);
-    const QStringList headers{"Name",          "Klasse", "LK-Block", "GK-Anzahl", "GK-Block",
-                              "Prüfungsblock", "Gesamt", "Note",     "Ergebnis",  "Meldungen"};
+    QCOMPARE(m_model->columnCount(), 11);
+    const QStringList headers{"Name",   "Klasse", "LK-Block", "GK-Anzahl", "GK-Block",     "Prüfungsblock",
+                              "Gesamt", "Note",   "Ergebnis", "Meldungen", "Beste Wertung"};
     for (int c = 0; c < headers.size(); ++c)
         QCOMPARE(m_model->headerData(c, Qt::Horizontal).toString(), headers[c]);
 
@@ -120,10 +120,14 @@ void YearOverviewModelTest::everyGradeFileIsARow()
                              "461",
                              "3,10",
                              "Das Abitur ist nicht bestanden!",
-                             "Eine LK Prüfung muss über 5 Punkten sein !"};
+                             "Eine LK Prüfung muss über 5 Punkten sein !",
+                             "+5"};
     for (int c = 0; c < benRow.size(); ++c)
         QCOMPARE(m_model->index(ben, c).data().toString(), benRow[c]);
-    QCOMPARE(m_model->index(ben, YearOverviewModel::Messages).data(Qt::ToolTipRole).toString(), benRow.last());
+    QCOMPARE(m_model->index(ben, YearOverviewModel::Messages).data(Qt::ToolTipRole).toString(),
+             benRow[YearOverviewModel::Messages]);
+    QCOMPARE(m_model->index(ben, YearOverviewModel::BestChoiceGain).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("„Beste Wertung“ bringt 5 Punkte mehr im GK-Block"));
     QCOMPARE(m_model->index(ben, YearOverviewModel::Name).data(Qt::ToolTipRole).toString(), QStringLiteral("ben.zsn"));
     QCOMPARE(m_model->index(ben, 0).data(YearOverviewModel::kPathRole).toString(), m_folder->filePath("ben.zsn"));
 
@@ -134,6 +138,7 @@ void YearOverviewModelTest::everyGradeFileIsARow()
     QVERIFY(!error.empty());
     QCOMPARE(m_model->index(broken, YearOverviewModel::Result).data().toString(), QString::fromStdString(error));
     QVERIFY(!m_model->index(broken, YearOverviewModel::Total).data().isValid());
+    QVERIFY(!m_model->index(broken, YearOverviewModel::BestChoiceGain).data().isValid());
 
     const YearStatistics statistics = m_model->statistics();
     QCOMPARE(statistics.files, 5);

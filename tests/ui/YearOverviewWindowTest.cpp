@@ -3,6 +3,7 @@
 #include "file/GradeFile.h"
 #include "tests/support/ExampleSheets.h"
 #include "tests/ui/support/GuiTestBase.h"
+#include "tests/ui/support/ModalDialogDriver.h"
 #include "ui/Commands.h"
 #include "ui/FormControls.h"
 #include "ui/GradeChart.h"
@@ -15,11 +16,18 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolBar>
 
 // The year overview through its real window: the menu opens a folder, the table and the figures
@@ -35,6 +43,8 @@ private slots:
     void workbookReadBack();
     void csvReadBack();
     void pdfOfAllReportsInTableOrder();
+    void printAllIsOneJobOfTheShownStudents();
+    void slowReadingShowsProgressAndCanBeCancelled();
     void failedExportsKeepTheOldFile();
 
 private:
@@ -228,9 +238,9 @@ book = openpyxl.load_workbook(sys.argv[1])
 sheet = book.active
 rows = list(sheet.iter_rows(values_only=True))
 assert rows[0] == ("Datei", "Name", "Klasse", "LK-Block", "GK-Anzahl", "GK-Block", "Prüfungsblock", "Gesamt",
-                   "Note", "Ergebnis", "Meldungen"), rows[0]
+                   "Note", "Ergebnis", "Meldungen", "Beste Wertung"), rows[0]
 assert sheet.freeze_panes == "A2", sheet.freeze_panes
-assert all(sheet.cell(row=1, column=c).font.b for c in range(1, 12))
+assert all(sheet.cell(row=1, column=c).font.b for c in range(1, 13))
 assert sheet.column_dimensions["B"].width > 20 and sheet.column_dimensions["K"].width > 40
 # Sorted as the table shows it: the highest total first, the broken file without one last.
 totals = [r[7] for r in rows[1:-1]]
@@ -247,7 +257,7 @@ for line, row in enumerate(rows[1:], start=2):
     assert red == (row[9] == "Das Abitur ist nicht bestanden!"), row
 ben = next(r for r in rows if r[0] == "ben.zsn")
 assert ben[1:9] == ("Ben Schmidt", "BG 13b", 110, 24, 215, 136, 461, 3.1), ben
-assert ben[10] == "Eine LK Prüfung muss über 5 Punkten sein !", ben
+assert ben[10] == "Eine LK Prüfung muss über 5 Punkten sein !" and ben[11] == 5, ben
 print("ok")
 )");
     // Debian's own interpreter, the one python3-openpyxl is installed for.
@@ -307,6 +317,73 @@ void YearOverviewWindowTest::pdfOfAllReportsInTableOrder()
     for (int i = 1; i < order.size(); ++i)
         QVERIFY2(order[i - 1].toInt() < order[i].toInt(), qPrintable(order.join(QLatin1Char(' '))));
     QCOMPARE(text.count(QStringLiteral("\f")), 5);
+}
+
+void YearOverviewWindowTest::printAllIsOneJobOfTheShownStudents()
+{
+    QVERIFY(!openYear().isEmpty());
+    auto* filter = window().findChild<QComboBox*>(QStringLiteral("studentFilter"));
+    filter->setCurrentIndex(filter->findText(QStringLiteral("Nicht bestanden")));
+    const QString pdf = QDir(testFolder()).filePath(QStringLiteral("druckauftrag.pdf"));
+    QPrinter& printer = frame()->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPrintRange(QPrinter::AllPages);
+
+    ModalDialogDriver driver([](QDialog& dialog) {
+        QVERIFY(qobject_cast<QPrintDialog*>(&dialog) != nullptr);
+        dialog.accept();
+    });
+    menuAction("printAll")->trigger();
+    QVERIFY(driver.closedByAction());
+    QCOMPARE(messageBoxes().count(), 0);
+    // Ben and Emil; the broken file has no report.
+    QVERIFY(QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf}))
+                .contains(QRegularExpression(QStringLiteral("\\nPages: +2\\n"))));
+    const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    QVERIFY(text.contains(QStringLiteral("Ergebnisse für Ben Schmidt")));
+    QVERIFY(text.contains(QStringLiteral("Ergebnisse für Emil Zander")));
+}
+
+void YearOverviewWindowTest::slowReadingShowsProgressAndCanBeCancelled()
+{
+    const QString folder = openYear();
+    QVERIFY(!folder.isEmpty());
+    // The only reading thread waits, so that reading takes as long as the test wants.
+    auto* readers = window().model().findChild<QThreadPool*>(QStringLiteral("gradeFileReaders"));
+    QVERIFY(readers != nullptr);
+    const int threads = readers->maxThreadCount();
+    readers->setMaxThreadCount(1);
+    QSemaphore release;
+    readers->start([&release] { release.acquire(); });
+    // A failed check must not leave the reader waiting on a semaphore that is gone.
+    const auto unblock = qScopeGuard([&] {
+        release.release();
+        readers->waitForDone();
+        readers->setMaxThreadCount(threads);
+    });
+
+    QVERIFY(window().showFolder(folder));
+    auto* row = window().findChild<QWidget*>(QStringLiteral("loadingRow"));
+    auto* progress = window().findChild<QProgressBar*>(QStringLiteral("loadingProgress"));
+    auto* cancel = window().findChild<QPushButton*>(QStringLiteral("cancelLoading"));
+    QVERIFY(!row->isVisible());
+    QTRY_VERIFY(row->isVisible());
+    QCOMPARE(progress->maximum(), 6);
+    QCOMPARE(progress->text(), QStringLiteral("0 von 6 Dateien gelesen"));
+    QCOMPARE(cancel->text(), QStringLiteral("Abbrechen"));
+
+    QSignalSpy finished(&window().model(), &YearOverviewModel::loadingFinished);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    release.release();
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!row->isVisible());
+    QVERIFY(window().model().rowCount() < 6);
+
+    // Opened again, the folder is read whole.
+    QVERIFY(window().showFolder(folder));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(window().model().rowCount(), 6);
 }
 
 void YearOverviewWindowTest::failedExportsKeepTheOldFile()
