@@ -27,6 +27,7 @@
 #include <QProgressDialog>
 #include <QPromise>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -38,6 +39,9 @@ const QString kTitle = QStringLiteral("Jahrgangsübersicht");
 const QString kTableFilter = QStringLiteral("Excel-Arbeitsmappe (*.xlsx);;CSV-Datei, UTF-8 (*.csv)");
 const QString kPdfFilter = QStringLiteral("PDF-Dateien (*.pdf)");
 constexpr int kProgressDelayMs = 300;
+const QSize kPreferredSize(1100, 700);
+constexpr int kGuessedTitleBar = 32;
+constexpr int kGuessedBorder = 4;
 // Writing the PDF shows its progress dialog only when it takes longer than this.
 constexpr int kPdfDialogDelayMs = 500;
 
@@ -101,6 +105,8 @@ YearOverviewWindow::YearOverviewWindow(CZensioDoc& document, QPrinter& printer, 
     // One line of text a row, so that a class fits on the screen without much scrolling.
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // The gain is a figure: it stands with the figures, and the long messages stay last.
+    m_table->horizontalHeader()->moveSection(YearOverviewModel::BestChoiceGain, YearOverviewModel::Result);
     m_table->horizontalHeader()->setHighlightSections(false);
     connect(m_table, &QAbstractItemView::activated, this, &YearOverviewWindow::openStudent);
 
@@ -119,7 +125,7 @@ YearOverviewWindow::YearOverviewWindow(CZensioDoc& document, QPrinter& printer, 
     connect(m_model, &YearOverviewModel::loadingProgress, this, &YearOverviewWindow::showProgress);
     connect(m_model, &YearOverviewModel::loadingFinished, this, &YearOverviewWindow::loadingFinished);
     connect(&m_pdf, &QFutureWatcher<QString>::finished, this, &YearOverviewWindow::pdfFinished);
-    resize(1100, 700);
+    resize(kPreferredSize);
     updateSummary();
 }
 
@@ -235,10 +241,25 @@ bool YearOverviewWindow::chooseFolder()
     return showFolder(folder);
 }
 
+void YearOverviewWindow::fitIntoScreen()
+{
+    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+    if (screen == nullptr)
+        return;
+    // Until the window manager has framed the window, its title bar and borders are a guess; the
+    // geometry set here is that of the window's inside.
+    const QRect available =
+        screen->availableGeometry().adjusted(kGuessedBorder, kGuessedTitleBar, -kGuessedBorder, -kGuessedBorder);
+    const QSize size = kPreferredSize.boundedTo(available.size());
+    setGeometry(QRect(QPoint(available.left() + (available.width() - size.width()) / 2, available.top()), size));
+}
+
 bool YearOverviewWindow::showFolder(const QString& folder)
 {
     const QString name = QDir(folder).dirName();
     setWindowTitle(kTitle + QStringLiteral(" - ") + name);
+    if (!isVisible())
+        fitIntoScreen();
     show();
     raise();
     activateWindow();

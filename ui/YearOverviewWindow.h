@@ -47,6 +47,8 @@ public:
 
 private:
     void createMenu();
+    // The first showing takes the preferred size where the screen has room for it, else the room.
+    void fitIntoScreen();
     QWidget* createSummary();
     QWidget* createFilterBar();
     QWidget* createProgressBar();
