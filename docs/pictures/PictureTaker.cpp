@@ -57,8 +57,7 @@ void PictureTaker::takeScreenArea(const QString& name, QWidget* widget, int extr
     takeImage(name, widget->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage());
 }
 
-void PictureTaker::takeModalDialog(const QString& name, const std::function<void()>& start,
-                                   const std::function<void(QDialog&)>& prepare)
+void PictureTaker::takeModalDialog(const QString& name, const std::function<void()>& start)
 {
     bool taken = false;
     int waited = 0;
@@ -73,8 +72,6 @@ void PictureTaker::takeModalDialog(const QString& name, const std::function<void
             return;
         }
         poll.stop();
-        if (prepare)
-            prepare(*dialog);
         takeWidget(name, dialog);
         taken = true;
         dialog->reject();

@@ -7,7 +7,6 @@
 
 #include <functional>
 
-class QDialog;
 class QWidget;
 
 // Takes the manual's pictures of real windows on the offscreen platform and writes them as PNG
@@ -23,10 +22,9 @@ public:
     void takeScreenArea(const QString& name, QWidget* widget, int extraHeight);
     void takeImage(const QString& name, const QImage& image);
 
-    // Runs start, which opens a modal dialog, and lets inspect act on that dialog (take its picture)
-    // before the dialog is closed; a missing dialog is a failure.
-    void takeModalDialog(const QString& name, const std::function<void()>& start,
-                         const std::function<void(QDialog&)>& prepare = {});
+    // Runs start, which opens a modal dialog, takes the dialog's picture once it shows and closes
+    // it; a dialog that never shows is a failure.
+    void takeModalDialog(const QString& name, const std::function<void()>& start);
 
     void fail(const QString& name, const QString& why);
     const QStringList& failures() const { return m_failures; }
