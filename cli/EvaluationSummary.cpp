@@ -1,6 +1,7 @@
 #include "cli/EvaluationSummary.h"
 
 #include "core/BestChoiceOutcome.h"
+#include "core/PointsText.h"
 #include "core/SubjectCodes.h"
 
 #include <sstream>
@@ -73,17 +74,6 @@ std::string pointGrade(int tenths)
     return gradeTenthsText(tenths, '.');
 }
 
-std::string pointsText(int points)
-{
-    return std::to_string(points) + (points == 1 ? " Punkt" : " Punkte");
-}
-
-// After "mit".
-std::string pointsDative(int points)
-{
-    return std::to_string(points) + (points == 1 ? " Punkt" : " Punkten");
-}
-
 void summariseTargets(std::ostringstream& out, const ExamTargets& targets)
 {
     out << "  Offene Prüfungen: " << targets.open.size();
@@ -146,8 +136,8 @@ std::string bestChoiceLine(const BestChoiceEvaluation& best)
     } else if (best.alreadyBest) {
         line << kAlreadyBestText;
     } else {
-        line << (best.gain >= 0 ? "+" : "") << best.gain << " Punkte (GK-Block " << best.gkSum << ", Gesamt "
-             << best.total << ", Note " << best.grade << ')';
+        line << signedPointsText(best.gain) << " (GK-Block " << best.gkSum << ", Gesamt " << best.total << ", Note "
+             << best.grade << ')';
     }
     return line.str();
 }

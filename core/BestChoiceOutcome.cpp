@@ -1,6 +1,7 @@
 #include "core/BestChoiceOutcome.h"
 
 #include "core/Evaluation.h"
+#include "core/PointsText.h"
 #include "core/SubjectCodes.h"
 
 #include <cstdio>
@@ -18,11 +19,6 @@ std::vector<SemesterCell> changedTo(const CountedChoice& choice, bool counted)
         }
     }
     return cells;
-}
-
-std::string signedPoints(int points)
-{
-    return (points >= 0 ? "+" : "") + std::to_string(points) + " Punkte";
 }
 
 } // namespace
@@ -69,14 +65,14 @@ std::vector<SemesterCell> ticksRemoved(const CountedChoice& choice)
 
 std::string gainText(const BestChoiceOutcome& outcome)
 {
-    return signedPoints(outcome.gain()) + ": Gesamt " + std::to_string(outcome.totalBefore) + " → " +
+    return signedPointsText(outcome.gain()) + ": Gesamt " + std::to_string(outcome.totalBefore) + " → " +
            std::to_string(outcome.totalAfter) + ", Note " + gradeWithComma(outcome.gradeBefore) + " → " +
            gradeWithComma(outcome.gradeAfter);
 }
 
 std::string betterChoiceHint(const BestChoiceOutcome& outcome)
 {
-    return "Bessere Wertung möglich: " + signedPoints(outcome.gain());
+    return "Bessere Wertung möglich: " + signedPointsText(outcome.gain());
 }
 
 std::string gradeWithComma(float grade)

@@ -1,5 +1,6 @@
 #include "core/ExamTargetTexts.h"
 
+#include "core/PointsText.h"
 #include "core/SubjectCodes.h"
 
 namespace
@@ -10,17 +11,6 @@ constexpr int kMostPoints = 15;
 std::string gradeWithComma(int tenths)
 {
     return gradeTenthsText(tenths, ',');
-}
-
-std::string pointsText(int points)
-{
-    return std::to_string(points) + (points == 1 ? " Punkt" : " Punkte");
-}
-
-// After "ab" and "mit".
-std::string pointsDative(int points)
-{
-    return std::to_string(points) + (points == 1 ? " Punkt" : " Punkten");
 }
 
 // "4. Prüfungsfach (Ge)"; a row without a course yet has no name worth showing.

@@ -1,6 +1,7 @@
 #include "ui/YearOverviewModel.h"
 
 #include "core/BestChoiceOutcome.h"
+#include "core/PointsText.h"
 #include "file/GradeFolder.h"
 
 #include <QColor>
@@ -44,7 +45,7 @@ QString gainToolTip(const std::optional<int>& gain)
         return QStringLiteral("Keine zulässige Wertung möglich");
     if (*gain == 0)
         return QString::fromUtf8(kAlreadyBestText);
-    return QStringLiteral("„Beste Wertung“ bringt %1 Punkte mehr im GK-Block").arg(*gain);
+    return QStringLiteral("„Beste Wertung“ bringt %1 mehr im GK-Block").arg(QString::fromStdString(pointsText(*gain)));
 }
 
 } // namespace

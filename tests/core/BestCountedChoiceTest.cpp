@@ -313,6 +313,11 @@ TEST(BestChoiceOutcomeTest, TextsOfGradesCellsAndUnmetRules)
         EXPECT_EQ(gradeWithComma(grade), text);
     EXPECT_EQ(gradeWithComma(averageGrade(640)), "2,1");
     EXPECT_EQ(cellName(passingSheet(), {kSport, 2}), "Sport Q3");
+    BestChoiceOutcome onePoint;
+    onePoint.choice.possible = true;
+    onePoint.gkSumBefore = 240;
+    onePoint.gkSumAfter = 241;
+    EXPECT_EQ(betterChoiceHint(onePoint), "Bessere Wertung möglich: +1 Punkt");
     CountedChoice impossible;
     impossible.unmet = {RuleMessage::TooFewGk, RuleMessage::GkBlockUnder120};
     EXPECT_EQ(unmetRuleTexts(impossible),
