@@ -181,8 +181,13 @@ private:
         m_taker.takeWidget(QStringLiteral("notenblatt.png"), &m_frame);
     }
 
+    // Anna Berger, whose choice the manual's text follows.
     void bestChoice()
     {
+        if (!open(m_examples.filePath(QStringLiteral("bestanden.zsn")))) {
+            m_taker.fail(QStringLiteral("beste-wertung.png"), QStringLiteral("the example cannot be opened"));
+            return;
+        }
         m_taker.takeModalDialog(QStringLiteral("beste-wertung.png"),
                                 [this] { m_frame.action(command::kBestChoice)->trigger(); });
     }
