@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTest>
-#include <QThreadPool>
 
 bool GuiTestBase::triggerCommand(int command)
 {
@@ -107,7 +106,4 @@ void GuiTestBase::cleanupTestCase()
     // Nothing may ask to be saved while the window goes.
     document()->newDocument();
     m_app.reset();
-    // The painting threads end now, not during the exit: the sanitizer build's leak check stops
-    // every thread there, and once crashed doing so.
-    QThreadPool::globalInstance()->waitForDone();
 }
