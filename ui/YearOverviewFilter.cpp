@@ -34,6 +34,18 @@ int YearOverviewFilter::sourceRow(int row) const
     return mapToSource(index(row, 0)).row();
 }
 
+bool YearOverviewFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    if (QSortFilterProxyModel::lessThan(left, right))
+        return true;
+    if (QSortFilterProxyModel::lessThan(right, left))
+        return false;
+    const QString leftPath = m_model.path(left.row());
+    const QString rightPath = m_model.path(right.row());
+    // A descending sort puts the greater first; the names of equal rows still ascend.
+    return sortOrder() == Qt::AscendingOrder ? leftPath < rightPath : rightPath < leftPath;
+}
+
 bool YearOverviewFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const
 {
     if (!matchesStudentFilter(m_model.student(sourceRow), m_filter))

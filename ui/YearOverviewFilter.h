@@ -24,6 +24,9 @@ public:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    // Equal values stand in the order of their files' names, in either direction, whatever order
+    // the files were read in.
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     YearOverviewModel& m_model;

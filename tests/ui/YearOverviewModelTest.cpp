@@ -177,6 +177,12 @@ void YearOverviewModelTest::sortsByTheNumbersBehindTheTexts()
     QCOMPARE(totals.last(), QString());
     for (int i = 1; i + 1 < totals.size(); ++i)
         QVERIFY(totals[i - 1].toInt() >= totals[i].toInt());
+    // Ben and emil have the same figures: their files' names decide, whichever was read first.
+    QStringList names = column(table, YearOverviewModel::Name);
+    QVERIFY(names.indexOf(QStringLiteral("Ben Schmidt")) + 1 == names.indexOf(QStringLiteral("emil Zander")));
+    table.sort(YearOverviewModel::Total, Qt::AscendingOrder);
+    names = column(table, YearOverviewModel::Name);
+    QVERIFY(names.indexOf(QStringLiteral("Ben Schmidt")) + 1 == names.indexOf(QStringLiteral("emil Zander")));
 
     table.sort(YearOverviewModel::Name, Qt::AscendingOrder);
     // Case does not count, and the umlaut sorts beside its letter.
