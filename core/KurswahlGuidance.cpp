@@ -15,23 +15,11 @@
 namespace
 {
 
-// The order in which KurswahlPruefen tries its rules.
-constexpr std::array<CourseRule, 12> kCheckOrder{CourseRule::TwoSubjectAreasWritten,
-                                                 CourseRule::FirstLkPhysik,
-                                                 CourseRule::AllExamsChosen,
-                                                 CourseRule::SecondSubjectArea,
-                                                 CourseRule::German,
-                                                 CourseRule::MathsOrEnglish,
-                                                 CourseRule::Denomination,
-                                                 CourseRule::FifthExamKind,
-                                                 CourseRule::EnglishNotBll,
-                                                 CourseRule::MathsNotBll,
-                                                 CourseRule::GermanNotBll,
-                                                 CourseRule::MandatorySemesters};
-
 int checkStep(CourseRule rule)
 {
-    return static_cast<int>(std::find(kCheckOrder.begin(), kCheckOrder.end(), rule) - kCheckOrder.begin()) + 1;
+    return static_cast<int>(std::find(kCourseRuleOrder.begin(), kCourseRuleOrder.end(), rule) -
+                            kCourseRuleOrder.begin()) +
+           1;
 }
 
 // The five lists in the dialog's order.

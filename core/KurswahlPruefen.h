@@ -2,6 +2,7 @@
 
 #include "core/Kurswahl.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,20 @@ inline constexpr const char* kReliNotice = "Es kann nur Religion als Prüfungsfa
                                            "Religionsrichtung auch in der E-Phase belegt wurde!";
 inline constexpr const char* kEthikNotice =
     "Es kann nur Ethik als Prüfungsfach gewählt werden, wenn Ethik auch in der E-Phase belegt wurde!";
+
+// The order in which KurswahlPruefen tries its rules: the first that fails rejects the choice.
+inline constexpr std::array<CourseRule, 12> kCourseRuleOrder{CourseRule::TwoSubjectAreasWritten,
+                                                             CourseRule::FirstLkPhysik,
+                                                             CourseRule::AllExamsChosen,
+                                                             CourseRule::SecondSubjectArea,
+                                                             CourseRule::German,
+                                                             CourseRule::MathsOrEnglish,
+                                                             CourseRule::Denomination,
+                                                             CourseRule::FifthExamKind,
+                                                             CourseRule::EnglishNotBll,
+                                                             CourseRule::MathsNotBll,
+                                                             CourseRule::GermanNotBll,
+                                                             CourseRule::MandatorySemesters};
 
 // Runs the rules in their order (1, FirstLkPhysik, 2 to 11) on the choice; pflichtAnzahl is
 // the count of mandatory basic-course semesters that PflichtHalbjahreZaehlen gives for the same

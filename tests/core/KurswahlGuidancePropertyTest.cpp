@@ -16,20 +16,6 @@
 namespace
 {
 
-// The order in which KurswahlPruefen tries its rules, as its header gives it.
-const std::vector<CourseRule> kRuleOrder{CourseRule::TwoSubjectAreasWritten,
-                                         CourseRule::FirstLkPhysik,
-                                         CourseRule::AllExamsChosen,
-                                         CourseRule::SecondSubjectArea,
-                                         CourseRule::German,
-                                         CourseRule::MathsOrEnglish,
-                                         CourseRule::Denomination,
-                                         CourseRule::FifthExamKind,
-                                         CourseRule::EnglishNotBll,
-                                         CourseRule::MathsNotBll,
-                                         CourseRule::GermanNotBll,
-                                         CourseRule::MandatorySemesters};
-
 bool has(const std::vector<std::string>& entries, const std::string& code)
 {
     return std::find(entries.begin(), entries.end(), code) != entries.end();
@@ -169,7 +155,7 @@ CompletionOutlook plainOutlook(const Kurswahl& partial, EveryChoice& every)
             continue;
         }
         const std::ptrdiff_t step =
-            std::find(kRuleOrder.begin(), kRuleOrder.end(), full.check.rule) - kRuleOrder.begin();
+            std::find(kCourseRuleOrder.begin(), kCourseRuleOrder.end(), full.check.rule) - kCourseRuleOrder.begin();
         if (step > latest || (step == latest && full.pflichtAnzahl < witness->pflichtAnzahl)) {
             latest = step;
             witness = &full;
