@@ -2,6 +2,7 @@
 
 #include "core/BestChoiceOutcome.h"
 #include "core/PointsText.h"
+#include "core/RuleMessageTable.h"
 #include "core/SubjectCodes.h"
 
 #include <sstream>
@@ -160,11 +161,11 @@ std::string evaluationSummary(const GradeFileEvaluation& e)
     out << "  Prüfungen gewichtet:";
     for (int points : e.weightedExam)
         out << ' ' << points;
-    out << ", Summe " << e.examBlock << " (min. 100)\n";
+    out << ", Summe " << e.examBlock << " (min. " << kLeastExamBlock << ")\n";
     out << "  Leistungskurse: 1. LK Q12 " << e.lk[0] << " Q34 " << e.lk[1] << ", 2. LK Q12 " << e.lk[2] << " Q34 "
-        << e.lk[3] << ", Summe " << e.lk[kLkBlockTotal] << " (min. 80)\n";
+        << e.lk[3] << ", Summe " << e.lk[kLkBlockTotal] << " (min. " << kLeastLkBlock << ")\n";
     out << "  Grundkurse: " << e.gkCount << " von " << kRequiredGkSemesters << " eingebracht, Punktesumme " << e.gkSum
-        << " (min. 120)\n";
+        << " (min. " << kLeastGkBlock << ")\n";
     out << "  Gesamt: " << e.total << " Punkte (min. 300), Durchschnittsnote " << e.grade << '\n';
     out << "  " << e.resultText << '\n';
     for (const std::string& message : e.messages)

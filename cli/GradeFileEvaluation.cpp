@@ -8,8 +8,6 @@
 namespace
 {
 
-constexpr int kFirstGkRow = 2;
-
 BestChoiceEvaluation bestChoice(const CNotenblatt& loaded, const BestChoiceRequest& request)
 {
     BestChoiceEvaluation best;
@@ -32,7 +30,7 @@ BestChoiceEvaluation bestChoice(const CNotenblatt& loaded, const BestChoiceReque
     best.total = result.figures.total;
     best.grade = gradeText(result.figures.grade);
     best.passed = result.passed;
-    for (int r = kFirstGkRow; r < CNotenblatt::kRows; ++r) {
+    for (int r = CNotenblatt::kFirstGkRow; r < CNotenblatt::kRows; ++r) {
         for (int q = 0; q < 4; ++q) {
             if (applied.row(r).cell(q).counted() == 1)
                 best.counted.push_back({r, q});

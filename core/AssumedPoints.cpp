@@ -3,7 +3,6 @@
 namespace
 {
 
-constexpr int kFirstGkRow = 2;
 constexpr int kWithoutEntries = 5;
 
 bool isOpen(const CHalbjahr& cell)
@@ -39,7 +38,7 @@ int defaultAssumedPoints(const CNotenblatt& sheet)
 {
     int sum = 0;
     int count = 0;
-    for (int r = kFirstGkRow; r < CNotenblatt::kRows; ++r) {
+    for (int r = CNotenblatt::kFirstGkRow; r < CNotenblatt::kRows; ++r) {
         for (const CHalbjahr& cell : sheet.row(r).cells()) {
             const int points = cell.readPoints();
             if (cell.offered() != 0 && points >= 0 && points <= 15) {

@@ -2,6 +2,7 @@
 
 #include "core/GridControlStates.h"
 #include "core/RuleChecks.h"
+#include "core/RuleMessageTable.h"
 #include "core/SubjectCodes.h"
 
 #include <algorithm>
@@ -12,7 +13,8 @@
 // The rule checks raise a tick message from a handful of figures: how many GK semesters are
 // brought in, their sum, how many of them reach 5 points, and which semesters of the Sport, TL,
 // TW-Pr, PoWi and additional-course rows are brought in. The search below works on exactly those
-// figures, mirroring core/RuleChecks.cpp; the property test compares it with the rule checks.
+// figures, with the limits of the table of rule messages and the additional-course rules of
+// core/RuleChecks; the property test compares it with the rule checks.
 //
 // For a fixed number of ticks in a group of cells, ticking the cells with the most points gives
 // the largest sum and the most cells of 5 points or more at once, so such a group only needs its
@@ -22,13 +24,7 @@
 namespace
 {
 
-constexpr int kQ1 = 0, kQ2 = 1, kQ3 = 2, kQ4 = 3;
-constexpr int kFirstGkRow = 2;
-constexpr int kLkCells = 8;
-constexpr int kMostUnderFive = 6;
-constexpr int kLeastGkSum = 120;
-constexpr int kMostSport = 3;
-constexpr int kLeastTl = 2;
+constexpr int kQ3 = 2, kQ4 = 3;
 
 using MessageBits = std::uint32_t;
 
@@ -42,7 +38,6 @@ constexpr unsigned semesterBit(int q)
     return 1u << q;
 }
 
-constexpr unsigned kEarly = semesterBit(kQ1) | semesterBit(kQ2);
 constexpr unsigned kLate = semesterBit(kQ3) | semesterBit(kQ4);
 
 // A free cell that may be ticked, with what ticking it adds to the figures.
@@ -152,17 +147,6 @@ struct RuleRow {
     Group group;
 };
 
-// The first row carrying one of the additional courses, or -1, as the rule checks find it.
-int additionalCourseRowOf(const CNotenblatt& sheet)
-{
-    for (int r = 0; r < CNotenblatt::kRows; ++r) {
-        const std::string& c = sheet.row(r).code();
-        if (c == code::kSchZ || c == code::kDLit || c == code::kSzeIn || c == code::kBewT)
-            return r;
-    }
-    return -1;
-}
-
 struct Score {
     bool countWrong = true;
     int messages = 0;
@@ -200,6 +184,8 @@ private:
 
     const CNotenblatt& m_sheet;
     std::vector<SemesterCell> m_free;
+    // The rows and offers that the additional-course rules look at; the ticks are filled in.
+    CourseRuleFigures m_courseFigures;
     std::array<RuleRow, kRuleRows> m_rows{};
     Group m_plain;
     std::array<std::array<bool, 4>, CNotenblatt::kRows> m_isFree{};
@@ -214,12 +200,13 @@ private:
     int m_fixedChanges = 0;
 };
 
-Search::Search(const CNotenblatt& sheet) : m_sheet(sheet), m_free(freeCountedCells(sheet))
+Search::Search(const CNotenblatt& sheet)
+    : m_sheet(sheet), m_free(freeCountedCells(sheet)), m_courseFigures(courseRuleFigures(sheet))
 {
     for (const SemesterCell& cell : m_free)
         m_isFree[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.q)] = true;
-    m_rows[Course].row = additionalCourseRowOf(sheet);
-    m_rows[PoWi].row = sheet.rowOf(code::kPoWi);
+    m_rows[Course].row = m_courseFigures.courseRow;
+    m_rows[PoWi].row = m_courseFigures.powiRow;
     m_rows[TwPr].row = sheet.rowOf(code::kTWPr);
     m_rows[Sport].row = sheet.rowOf(code::kSport);
     m_rows[Tl].row = sheet.rowOf(code::kTL);
@@ -236,9 +223,9 @@ std::size_t Search::ruleAt(int r) const
 
 void Search::collect()
 {
-    for (int r = 0; r < 2; ++r) {
+    for (int r = 0; r < CNotenblatt::kFirstGkRow; ++r) {
         for (const CHalbjahr& cell : m_sheet.row(r).cells())
-            m_lkAtLeastFive += cell.readPoints() >= 5 ? 1 : 0;
+            m_lkAtLeastFive += cell.readPoints() >= kLeastGoodPoints ? 1 : 0;
     }
     for (RuleRow& ruleRow : m_rows) {
         for (int q = 0; ruleRow.row >= 0 && q < 4; ++q) {
@@ -249,7 +236,7 @@ void Search::collect()
     }
     std::array<std::vector<Candidate>, kRuleRows> ruleCandidates;
     std::vector<Candidate> plain;
-    for (int r = kFirstGkRow; r < CNotenblatt::kRows; ++r) {
+    for (int r = CNotenblatt::kFirstGkRow; r < CNotenblatt::kRows; ++r) {
         const CFach& row = m_sheet.row(r);
         const bool named = row.code() != code::kNB;
         const std::size_t rule = ruleAt(r);
@@ -265,7 +252,8 @@ void Search::collect()
                     m_fixedChanges += ticked ? 1 : 0;
                     continue;
                 }
-                const Candidate candidate{{r, q}, named && graded ? points : 0, named && points >= 5, ticked};
+                const Candidate candidate{
+                    {r, q}, named && graded ? points : 0, named && points >= kLeastGoodPoints, ticked};
                 if (rule < kRuleRows)
                     ruleCandidates[rule].push_back(candidate);
                 else
@@ -278,16 +266,13 @@ void Search::collect()
             }
             if (cell.counted() != 0 && named) {
                 m_fixedSum += graded ? points : 0;
-                m_fixedAtLeastFive += points >= 5 ? 1 : 0;
+                m_fixedAtLeastFive += points >= kLeastGoodPoints ? 1 : 0;
             }
         }
     }
     // PoWi's rules tell Q3 and Q4 apart but not Q1 from Q2; the additional course's tell its
     // block's two semesters apart. The other rows' rules only count.
-    const int course = m_rows[Course].row;
-    const bool sze = course >= 0 && m_sheet.row(course).code() == code::kSzeIn;
-    const unsigned courseBlock = sze ? semesterBit(kQ2) | semesterBit(kQ3) : kLate;
-    m_rows[Course].group = keyedSubsets(std::move(ruleCandidates[Course]), courseBlock);
+    m_rows[Course].group = keyedSubsets(std::move(ruleCandidates[Course]), m_courseFigures.courseBlock);
     m_rows[PoWi].group = keyedSubsets(std::move(ruleCandidates[PoWi]), kLate);
     for (Rule rule : {TwPr, Sport, Tl})
         m_rows[rule].group = bestPerCount(std::move(ruleCandidates[rule]));
@@ -296,42 +281,15 @@ void Search::collect()
 
 MessageBits Search::additionalCourseMessages(unsigned course, unsigned powi, bool tw) const
 {
-    MessageBits raised = 0;
-    const bool earlyPowi = (powi & kEarly) != 0;
-    const int courseRow = m_rows[Course].row;
-    if (courseRow >= 0) {
-        const bool sze = m_sheet.row(courseRow).code() == code::kSzeIn;
-        const bool first = (course & semesterBit(sze ? kQ2 : kQ3)) != 0;
-        const bool second = (course & semesterBit(sze ? kQ3 : kQ4)) != 0;
-        const bool complete = first && second;
-        if (!complete && (first || second))
-            raised |= bit(RuleMessage::AdditionalCourseOnlyAsBlock);
-        if (!complete) {
-            const int powiRow = m_rows[PoWi].row;
-            if (powiRow >= 0 && powiRow <= 4)
-                raised |= bit(RuleMessage::TwoAdditionalCourses);
-            if (powiRow >= 0 && m_sheet.row(powiRow).cell(kQ3).offered() != 0) {
-                const int k = std::popcount(powi & kLate);
-                if ((tw && k < 1) || (!tw && k < 2))
-                    raised |= bit(RuleMessage::TwoAdditionalCourses);
-                else if ((k == 2 && !tw && !earlyPowi) || (k == 1 && tw && !earlyPowi))
-                    raised |= bit(RuleMessage::AdditionalCourseForPoWi);
-            } else {
-                raised |= bit(RuleMessage::TwoAdditionalCourses);
-            }
-        }
-    } else {
-        const int k = std::popcount(powi);
-        const bool lateBoth = (powi & kLate) == kLate;
-        const bool lateAny = (powi & kLate) != 0;
-        if (!tw && !(lateBoth && k >= 3))
-            raised |= bit(RuleMessage::TwoAdditionalCourses);
-        if (tw && !(lateAny && k >= 2))
-            raised |= bit(RuleMessage::TwoAdditionalCourses);
-    }
-    if (powi == 0)
-        raised |= bit(RuleMessage::PoWiMissing);
-    return raised;
+    CourseRuleFigures figures = m_courseFigures;
+    figures.course = course;
+    figures.powi = powi;
+    figures.twPr = tw;
+    const CourseRuleMessages raised = courseRuleMessages(figures);
+    return (raised.onlyAsBlock > 0 ? bit(RuleMessage::AdditionalCourseOnlyAsBlock) : 0) |
+           (raised.twoAdditionalCourses > 0 ? bit(RuleMessage::TwoAdditionalCourses) : 0) |
+           (raised.forPoWi > 0 ? bit(RuleMessage::AdditionalCourseForPoWi) : 0) |
+           (raised.poWiMissing > 0 ? bit(RuleMessage::PoWiMissing) : 0);
 }
 
 CountedChoice Search::run()
@@ -366,12 +324,13 @@ CountedChoice Search::run()
                 for (const Option& sport : m_rows[Sport].group.options) {
                     at[Sport] = &sport;
                     const Totals withSport = withTw + sport;
-                    const bool tooMuchSport = std::popcount(m_rows[Sport].fixed | sport.semesters) > kMostSport;
+                    const bool tooMuchSport =
+                        std::popcount(m_rows[Sport].fixed | sport.semesters) > kMostSportSemesters;
                     const MessageBits raisedSport = coupled | (tooMuchSport ? bit(RuleMessage::TooMuchSport) : 0);
                     for (const Option& tl : m_rows[Tl].group.options) {
                         at[Tl] = &tl;
                         MessageBits raised = raisedSport;
-                        if (std::popcount(m_rows[Tl].fixed | tl.semesters) < kLeastTl)
+                        if (std::popcount(m_rows[Tl].fixed | tl.semesters) < kLeastTlSemesters)
                             raised |= bit(RuleMessage::TwoTlMissing);
                         const Totals withTl = withSport + tl;
                         const int fill = std::clamp(kRequiredGkSemesters - withTl.count, 0, plainMost);
@@ -384,10 +343,10 @@ CountedChoice Search::run()
                         // The later checks run only on exactly 24 flags, an "Attest" included.
                         if (total.count + m_fixedAttests == kRequiredGkSemesters) {
                             const int underFive =
-                                (kRequiredGkSemesters - total.atLeastFive) + (kLkCells - m_lkAtLeastFive);
-                            if (underFive > kMostUnderFive)
+                                (kRequiredGkSemesters - total.atLeastFive) + (kLkSemesters - m_lkAtLeastFive);
+                            if (underFive > kMostSemestersUnderFive)
                                 raised |= bit(RuleMessage::TooManyUnderFive);
-                            if (total.sum < kLeastGkSum)
+                            if (total.sum < kLeastGkBlock)
                                 raised |= bit(RuleMessage::GkBlockUnder120);
                         }
                         const Score score{total.count != kRequiredGkSemesters, std::popcount(raised), total.sum,
@@ -447,10 +406,8 @@ bool tickRulesHold(const CNotenblatt& sheet)
 {
     RuleMessageList messages;
     runRuleChecks(sheet, messages);
-    return std::none_of(messages.numbers().begin(), messages.numbers().end(), [](int number) {
-        return std::find(kTickMessages.begin(), kTickMessages.end(), static_cast<RuleMessage>(number)) !=
-               kTickMessages.end();
-    });
+    return std::none_of(messages.numbers().begin(), messages.numbers().end(),
+                        [](int number) { return ruleMessageRow(static_cast<RuleMessage>(number)).followsTicks; });
 }
 
 std::vector<SemesterCell> freeCountedCells(const CNotenblatt& sheet)

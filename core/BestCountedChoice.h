@@ -4,26 +4,10 @@
 #include "core/RuleMessages.h"
 #include "core/SemesterCell.h"
 
-#include <array>
 #include <vector>
 
-// The best choice of the brought-in basic-course semesters.
-
-// The messages that the "Wertung?" ticks can raise or clear; every other message depends on the
-// entered points alone.
-inline constexpr std::array<RuleMessage, 11> kTickMessages{
-    RuleMessage::TooManyGk,
-    RuleMessage::TooFewGk,
-    RuleMessage::SportWithAttest,
-    RuleMessage::TooMuchSport,
-    RuleMessage::AdditionalCourseOnlyAsBlock,
-    RuleMessage::TwoAdditionalCourses,
-    RuleMessage::PoWiMissing,
-    RuleMessage::TwoTlMissing,
-    RuleMessage::TooManyUnderFive,
-    RuleMessage::GkBlockUnder120,
-    RuleMessage::AdditionalCourseForPoWi,
-};
+// The best choice of the brought-in basic-course semesters. The tick rules are the rules whose
+// messages the "Wertung?" ticks can raise or clear (followsTicks in the table of rule messages).
 
 // Whether the rule checks of the sheet raise none of the tick messages.
 bool tickRulesHold(const CNotenblatt& sheet);

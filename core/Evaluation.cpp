@@ -8,8 +8,6 @@
 namespace
 {
 
-constexpr int kFirstGkRow = 2;
-
 int lkPairSum(const CFach& row, int first)
 {
     const int a = row.cell(first).readPoints();
@@ -42,9 +40,21 @@ LkBlock lkBlockSums(const CNotenblatt& sheet)
 int countCountedGk(const CNotenblatt& sheet)
 {
     int count = 0;
-    for (int r = kFirstGkRow; r < CNotenblatt::kRows; ++r) {
+    for (int r = CNotenblatt::kFirstGkRow; r < CNotenblatt::kRows; ++r) {
         for (const CHalbjahr& cell : sheet.row(r).cells()) {
             if (cell.counted() == 1)
+                ++count;
+        }
+    }
+    return count;
+}
+
+int countCountedGkWithoutAttest(const CNotenblatt& sheet)
+{
+    int count = 0;
+    for (int r = CNotenblatt::kFirstGkRow; r < CNotenblatt::kRows; ++r) {
+        for (const CHalbjahr& cell : sheet.row(r).cells()) {
+            if (cell.counted() == 1 && cell.readPoints() != CHalbjahr::kAttest)
                 ++count;
         }
     }
@@ -54,7 +64,7 @@ int countCountedGk(const CNotenblatt& sheet)
 int gkBlockSum(const CNotenblatt& sheet)
 {
     int sum = 0;
-    for (int r = kFirstGkRow; r < CNotenblatt::kRows; ++r) {
+    for (int r = CNotenblatt::kFirstGkRow; r < CNotenblatt::kRows; ++r) {
         if (sheet.row(r).code() == code::kNB)
             continue;
         for (const CHalbjahr& cell : sheet.row(r).cells()) {

@@ -12,6 +12,8 @@ inline constexpr std::size_t kLkBlockTotal = 6;
 
 LkBlock lkBlockSums(const CNotenblatt& sheet);
 int countCountedGk(const CNotenblatt& sheet);
+// The GK semesters flagged, without those with an "Attest", which never count.
+int countCountedGkWithoutAttest(const CNotenblatt& sheet);
 int gkBlockSum(const CNotenblatt& sheet);
 
 // Exam subject i runs from 1 to 5.

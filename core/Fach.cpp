@@ -2,20 +2,7 @@
 
 #include "core/SubjectCodes.h"
 
-#include <algorithm>
-#include <initializer_list>
-#include <string_view>
 #include <utility>
-
-namespace
-{
-
-bool isOneOf(const std::string& code, std::initializer_list<std::string_view> codes)
-{
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
-} // namespace
 
 CFach::CFach()
 {

@@ -11,15 +11,6 @@ void disableBoxes(std::array<CellControlState, 4>& row, std::initializer_list<in
         row[static_cast<std::size_t>(q)].boxEnabled = false;
 }
 
-bool isOneOf(const std::string& code, std::initializer_list<const char*> codes)
-{
-    for (const char* candidate : codes) {
-        if (code == candidate)
-            return true;
-    }
-    return false;
-}
-
 // Row 4 holds the fifth exam; its boxes follow the kind of that exam.
 void fifthExamRow(const CNotenblatt& sheet, std::array<CellControlState, 4>& row)
 {

@@ -70,12 +70,12 @@ void keepExamSubjectOnce(Kurswahl& wahl, ExamList picked)
 
 std::string listedLk1(const Kurswahl& wahl)
 {
-    return isAmong(wahl.lk1, kGeneralLkCodes) ? wahl.lk1 : std::string();
+    return isOneOf(wahl.lk1, kGeneralLkCodes) ? wahl.lk1 : std::string();
 }
 
 std::string listedLk2(const Kurswahl& wahl)
 {
-    return isAmong(wahl.lk2, kTechnicalLkCodes) ? wahl.lk2 : std::string();
+    return isOneOf(wahl.lk2, kTechnicalLkCodes) ? wahl.lk2 : std::string();
 }
 
 FollowedLks followedLks(const Kurswahl& wahl)

@@ -10,12 +10,16 @@
 struct CNotenblatt {
     static constexpr int kRows = 20;
     static constexpr int kExamSubjects = 5;
+    // Rows 0 and 1 are the advanced courses; the basic courses start here.
+    static constexpr int kFirstGkRow = 2;
 
     const CFach& row(int r) const { return rows.at(static_cast<std::size_t>(r)); }
     CFach& row(int r) { return rows.at(static_cast<std::size_t>(r)); }
 
     // The first row carrying the code, or -1.
     int rowOf(const std::string& code) const;
+    // The first row carrying an additional course ("D.Lit" or a retired one), or -1.
+    int additionalCourseRow() const;
 
     bool operator==(const CNotenblatt&) const = default;
 

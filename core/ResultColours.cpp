@@ -1,6 +1,7 @@
 #include "core/ResultColours.h"
 
 #include "core/Points.h"
+#include "core/RuleMessageTable.h"
 #include "core/SheetEvaluation.h"
 
 #include <cctype>
@@ -29,13 +30,13 @@ bool showsInRed(ResultField field, std::string_view shownText)
 {
     switch (field) {
     case ResultField::ExamBlock:
-        return leadingDecimal(shownText) < 100;
+        return leadingDecimal(shownText) < kLeastExamBlock;
     case ResultField::LkBlockTotal:
-        return leadingDecimal(shownText) < 80;
+        return leadingDecimal(shownText) < kLeastLkBlock;
     case ResultField::GkBlockSum:
-        return leadingDecimal(shownText) < 120;
+        return leadingDecimal(shownText) < kLeastGkBlock;
     case ResultField::GkCount:
-        return leadingDecimal(shownText) < 24;
+        return leadingDecimal(shownText) < kRequiredGkSemesters;
     case ResultField::Total:
         return leadingDecimal(shownText) < 300;
     case ResultField::Grade:

@@ -1,6 +1,8 @@
 #include "core/RuleMessageFocus.h"
 
 #include "core/Evaluation.h"
+#include "core/RuleChecks.h"
+#include "core/RuleMessageTable.h"
 #include "core/SubjectCodes.h"
 
 #include <array>
@@ -10,7 +12,6 @@
 namespace
 {
 
-constexpr int kFirstGkRow = 2;
 constexpr std::array<int, 4> kAllSemesters{0, 1, 2, 3};
 
 std::string semesterName(int q)
@@ -92,105 +93,225 @@ std::vector<SemesterCell> cellsWhere(const CNotenblatt& sheet, int firstRow, int
     return cells;
 }
 
-int countedGkWithoutAttest(const CNotenblatt& sheet)
-{
-    int n = 0;
-    for (int r = kFirstGkRow; r < CNotenblatt::kRows; ++r) {
-        for (const CHalbjahr& cell : sheet.row(r).cells())
-            n += cell.counted() == 1 && cell.readPoints() != CHalbjahr::kAttest ? 1 : 0;
-    }
-    return n;
-}
-
-int additionalCourseRow(const CNotenblatt& sheet)
-{
-    for (int r = 0; r < CNotenblatt::kRows; ++r) {
-        const std::string& c = sheet.row(r).code();
-        if (c == code::kSchZ || c == code::kDLit || c == code::kSzeIn || c == code::kBewT)
-            return r;
-    }
-    return -1;
-}
-
 const std::vector<int> kEveryExam{1, 2, 3, 4, 5};
 
-void focusGkCount(const CNotenblatt& sheet, RuleMessage message, RuleMessageFocus& focus)
+// The cells of the additional course's row, filtered; none without such a row.
+template <class Keep> std::vector<SemesterCell> additionalCourseCells(const CNotenblatt& sheet, Keep keep)
 {
-    const int n = countedGkWithoutAttest(sheet);
-    focus.fields = {ResultField::GkCount};
-    if (message == RuleMessage::TooManyGk) {
-        focus.cells = cellsWhere(sheet, kFirstGkRow, CNotenblatt::kRows, [](const CFach&, const CHalbjahr& cell) {
-            return cell.counted() == 1 && cell.readPoints() != CHalbjahr::kAttest;
-        });
-        focus.explanation =
-            semesters(n, "GK") + " sind eingebracht; erlaubt sind genau " + std::to_string(kRequiredGkSemesters) + ".";
-        return;
-    }
-    // The cells that could still be brought in.
-    focus.cells = cellsWhere(sheet, kFirstGkRow, CNotenblatt::kRows, [](const CFach& row, const CHalbjahr& cell) {
-        return row.code() != code::kNB && cell.offered() != 0 && cell.counted() == 0;
-    });
-    focus.explanation =
-        "Nur " + semesters(n, "GK") + " sind eingebracht; nötig sind " + std::to_string(kRequiredGkSemesters) + ".";
+    const int z = sheet.additionalCourseRow();
+    return z < 0 ? std::vector<SemesterCell>() : cellsOf(sheet, sheet.row(z).code(), keep);
 }
 
-void focusAdditionalCourses(const CNotenblatt& sheet, RuleMessage message, RuleMessageFocus& focus)
+bool isOffered(const CHalbjahr& cell)
 {
-    const auto offered = [](const CHalbjahr& cell) { return cell.offered() != 0; };
-    const auto counted = [](const CHalbjahr& cell) { return isCounted(cell); };
-    const int z = additionalCourseRow(sheet);
+    return cell.offered() != 0;
+}
+
+} // namespace
+
+RuleMessageFocus ruleMessageFocus(const CNotenblatt& sheet, RuleMessage message)
+{
+    return ruleMessageRow(message).focus(sheet, message);
+}
+
+namespace rulefocus
+{
+
+RuleMessageFocus gkCount(const CNotenblatt& sheet, RuleMessage message)
+{
+    RuleMessageFocus focus;
+    const int n = countCountedGkWithoutAttest(sheet);
+    focus.fields = {ResultField::GkCount};
+    if (message == RuleMessage::TooManyGk) {
+        focus.cells =
+            cellsWhere(sheet, CNotenblatt::kFirstGkRow, CNotenblatt::kRows, [](const CFach&, const CHalbjahr& cell) {
+                return cell.counted() == 1 && cell.readPoints() != CHalbjahr::kAttest;
+            });
+        focus.explanation =
+            semesters(n, "GK") + " sind eingebracht; erlaubt sind genau " + std::to_string(kRequiredGkSemesters) + ".";
+        return focus;
+    }
+    // The cells that could still be brought in.
+    focus.cells =
+        cellsWhere(sheet, CNotenblatt::kFirstGkRow, CNotenblatt::kRows, [](const CFach& row, const CHalbjahr& cell) {
+            return row.code() != code::kNB && cell.offered() != 0 && cell.counted() == 0;
+        });
+    focus.explanation =
+        "Nur " + semesters(n, "GK") + " sind eingebracht; nötig sind " + std::to_string(kRequiredGkSemesters) + ".";
+    return focus;
+}
+
+RuleMessageFocus sportWithAttest(const CNotenblatt& sheet, RuleMessage)
+{
+    RuleMessageFocus focus;
+    focus.cells = cellsOf(sheet, code::kSport, [](const CHalbjahr& cell) {
+        return cell.counted() == 1 && cell.readPoints() == CHalbjahr::kAttest;
+    });
+    focus.explanation =
+        "Mit Attest eingebracht: " + cellNames(sheet, focus.cells) + "; ein Halbjahr mit Attest zählt nicht.";
+    return focus;
+}
+
+RuleMessageFocus tooMuchSport(const CNotenblatt& sheet, RuleMessage)
+{
+    RuleMessageFocus focus;
+    focus.cells = cellsOf(sheet, code::kSport, isCounted);
+    focus.explanation = semesters(static_cast<int>(focus.cells.size()), "Sport") + " sind eingebracht; höchstens " +
+                        std::to_string(kMostSportSemesters) + " sind erlaubt.";
+    return focus;
+}
+
+RuleMessageFocus zeroPoints(const CNotenblatt& sheet, RuleMessage)
+{
+    RuleMessageFocus focus;
+    focus.cells = cellsWhere(sheet, 0, CNotenblatt::kRows, [](const CFach&, const CHalbjahr& cell) {
+        return cell.offered() != 0 && cell.readPoints() == 0;
+    });
+    focus.explanation = "0 Punkte in " + cellNames(sheet, focus.cells) + "; kein Kurs darf 0 Punkte haben.";
+    return focus;
+}
+
+RuleMessageFocus additionalCourse(const CNotenblatt& sheet, RuleMessage message)
+{
+    RuleMessageFocus focus;
+    const int z = sheet.additionalCourseRow();
     const std::string zCode = z < 0 ? std::string() : sheet.row(z).code();
-    const int powi = static_cast<int>(cellsOf(sheet, code::kPoWi, counted).size());
-    const int twpr = static_cast<int>(cellsOf(sheet, code::kTWPr, counted).size());
-    const int zCounted = z < 0 ? 0 : static_cast<int>(cellsOf(sheet, zCode, counted).size());
-    switch (message) {
-    case RuleMessage::AdditionalCourseOnlyAsBlock: {
-        const bool sze = zCode == code::kSzeIn;
-        const int first = sze ? 1 : 2;
+    if (message == RuleMessage::AdditionalCourseOnlyAsBlock) {
+        const int first = firstBlockSemester(zCode);
         focus.cells = {{z, first}, {z, first + 1}};
         focus.explanation = zCode + " ist nur in einem Halbjahr eingebracht; es zählt nur mit " + semesterName(first) +
                             " und " + semesterName(first + 1) + " zusammen.";
-        return;
+        return focus;
     }
-    case RuleMessage::TwoAdditionalCourses: {
-        focus.cells = cellsOf(sheet, code::kPoWi, offered);
-        for (const SemesterCell& cell : cellsOf(sheet, code::kTWPr, offered))
+    focus.cells = cellsOf(sheet, code::kPoWi, isOffered);
+    if (message == RuleMessage::TwoAdditionalCourses) {
+        const int powi = static_cast<int>(cellsOf(sheet, code::kPoWi, isCounted).size());
+        const int twpr = static_cast<int>(cellsOf(sheet, code::kTWPr, isCounted).size());
+        for (const SemesterCell& cell : cellsOf(sheet, code::kTWPr, isOffered))
             focus.cells.push_back(cell);
-        if (z >= 0) {
-            for (const SemesterCell& cell : cellsOf(sheet, zCode, offered))
-                focus.cells.push_back(cell);
-        }
         focus.explanation = "Eingebracht sind " + semesters(powi, "PoWi") + ", " + semesters(twpr, "TW-Pr");
-        if (z >= 0)
-            focus.explanation += " und " + semesters(zCounted, zCode);
-        focus.explanation += "; das reicht nicht für zwei Zusatzkurse.";
-        return;
-    }
-    case RuleMessage::PoWiMissing:
-        focus.cells = cellsOf(sheet, code::kPoWi, offered);
-        focus.explanation = "Kein PoWi-Halbjahr ist eingebracht; nötig ist mindestens eins.";
-        return;
-    case RuleMessage::TwoTlMissing: {
-        focus.cells = cellsOf(sheet, code::kTL, offered);
-        const int tl = static_cast<int>(cellsOf(sheet, code::kTL, counted).size());
-        focus.explanation = tl == 0 ? std::string("Kein TL-Halbjahr ist eingebracht; nötig sind 2.")
-                                    : "Nur " + semesters(tl, "TL") + " ist eingebracht; nötig sind 2.";
-        return;
-    }
-    default:
-        focus.cells = cellsOf(sheet, code::kPoWi, offered);
         if (z >= 0) {
-            for (const SemesterCell& cell : cellsOf(sheet, zCode, offered))
-                focus.cells.push_back(cell);
+            const int zCounted = static_cast<int>(additionalCourseCells(sheet, isCounted).size());
+            focus.explanation += " und " + semesters(zCounted, zCode);
         }
+        focus.explanation += "; das reicht nicht für zwei Zusatzkurse.";
+    } else {
         focus.explanation = "PoWi in Q3 und Q4 zählt schon als Zusatzkurs; für den PoWi-Pflichtkurs muss PoWi "
                             "auch in Q1 oder Q2 eingebracht sein.";
-        return;
+    }
+    for (const SemesterCell& cell : additionalCourseCells(sheet, isOffered))
+        focus.cells.push_back(cell);
+    return focus;
+}
+
+RuleMessageFocus poWiMissing(const CNotenblatt& sheet, RuleMessage)
+{
+    RuleMessageFocus focus;
+    focus.cells = cellsOf(sheet, code::kPoWi, isOffered);
+    focus.explanation = "Kein PoWi-Halbjahr ist eingebracht; nötig ist mindestens eins.";
+    return focus;
+}
+
+RuleMessageFocus twoTlMissing(const CNotenblatt& sheet, RuleMessage)
+{
+    RuleMessageFocus focus;
+    focus.cells = cellsOf(sheet, code::kTL, isOffered);
+    const int tl = static_cast<int>(cellsOf(sheet, code::kTL, isCounted).size());
+    const std::string needed = "; nötig sind " + std::to_string(kLeastTlSemesters) + ".";
+    focus.explanation = tl == 0 ? "Kein TL-Halbjahr ist eingebracht" + needed
+                                : "Nur " + semesters(tl, "TL") + " ist eingebracht" + needed;
+    return focus;
+}
+
+RuleMessageFocus underFive(const CNotenblatt& sheet, RuleMessage message)
+{
+    RuleMessageFocus focus;
+    const auto lkUnderFive = [](const CFach&, const CHalbjahr& cell) { return cell.readPoints() < kLeastGoodPoints; };
+    const std::vector<SemesterCell> lk = cellsWhere(sheet, 0, CNotenblatt::kFirstGkRow, lkUnderFive);
+    if (message == RuleMessage::SixLkOverFive) {
+        focus.cells = lk;
+        focus.explanation = "Nur " + std::to_string(kLkSemesters - static_cast<int>(lk.size())) + " von " +
+                            std::to_string(kLkSemesters) + " LK-Halbjahren haben " + std::to_string(kLeastGoodPoints) +
+                            " oder mehr Punkte; nötig sind " + std::to_string(kLeastGoodLkSemesters) + ".";
+        return focus;
+    }
+    const std::vector<SemesterCell> gk =
+        cellsWhere(sheet, CNotenblatt::kFirstGkRow, CNotenblatt::kRows, [](const CFach& row, const CHalbjahr& cell) {
+            return row.code() != code::kNB && isCounted(cell) && cell.readPoints() < kLeastGoodPoints;
+        });
+    focus.cells = lk;
+    focus.cells.insert(focus.cells.end(), gk.begin(), gk.end());
+    focus.explanation = std::to_string(focus.cells.size()) + " eingebrachte Halbjahre haben weniger als " +
+                        std::to_string(kLeastGoodPoints) + " Punkte, " + std::to_string(lk.size()) +
+                        " davon im LK; erlaubt sind höchstens " + std::to_string(kMostSemestersUnderFive) + ".";
+    return focus;
+}
+
+RuleMessageFocus exams(const CNotenblatt& sheet, RuleMessage message)
+{
+    RuleMessageFocus focus;
+    const int least = message == RuleMessage::ExamAverageZero ? kLeastExamAverage : kLeastGoodPoints;
+    std::vector<int> under;
+    for (int i : kEveryExam) {
+        if (examPoints(sheet, i) < static_cast<float>(least))
+            under.push_back(i);
+    }
+    const std::string good = std::to_string(kLeastGoodPoints) + " oder mehr Punkte";
+    switch (message) {
+    case RuleMessage::ThreeExamsOverFive:
+        focus.exams = under;
+        focus.explanation = "Nur " + std::to_string(CNotenblatt::kExamSubjects - static_cast<int>(under.size())) +
+                            " von " + std::to_string(CNotenblatt::kExamSubjects) + " Prüfungen haben " + good +
+                            "; nötig sind " + std::to_string(kLeastGoodExams) + ".";
+        return focus;
+    case RuleMessage::LkExamOverFive:
+        focus.exams = {1, 2};
+        focus.explanation = "Keine LK-Prüfung hat " + good + " (1. LK: " + pointsText(examPoints(sheet, 1)) +
+                            ", 2. LK: " + pointsText(examPoints(sheet, 2)) + "); eine muss es haben.";
+        return focus;
+    case RuleMessage::ExamBlockUnder100:
+        focus.exams = kEveryExam;
+        focus.fields = {ResultField::ExamBlock};
+        focus.explanation = "In den Prüfungen sind " + std::to_string(examBlockSum(sheet)) +
+                            " Punkte erreicht; nötig sind " + std::to_string(kLeastExamBlock) + ".";
+        return focus;
+    default: {
+        focus.exams = under;
+        std::string names;
+        for (int i : under)
+            names += (names.empty() ? "" : ", ") + examName(sheet, i);
+        focus.explanation = names + (under.size() == 1 ? " hat" : " haben") +
+                            " im Schnitt 0 Punkte; keine Prüfung darf 0 Punkte haben.";
+        return focus;
+    }
     }
 }
 
-void focusMissingGrade(const CNotenblatt& sheet, RuleMessageFocus& focus)
+RuleMessageFocus lkBlock(const CNotenblatt& sheet, RuleMessage)
 {
+    RuleMessageFocus focus;
+    focus.cells = cellsWhere(sheet, 0, CNotenblatt::kFirstGkRow, [](const CFach&, const CHalbjahr&) { return true; });
+    focus.fields = {ResultField::LkBlockTotal};
+    focus.explanation = "Im LK-Block sind " + std::to_string(lkBlockSums(sheet)[kLkBlockTotal]) +
+                        " Punkte erreicht; nötig sind " + std::to_string(kLeastLkBlock) + ".";
+    return focus;
+}
+
+RuleMessageFocus gkBlock(const CNotenblatt& sheet, RuleMessage)
+{
+    RuleMessageFocus focus;
+    focus.cells =
+        cellsWhere(sheet, CNotenblatt::kFirstGkRow, CNotenblatt::kRows,
+                   [](const CFach& row, const CHalbjahr& cell) { return row.code() != code::kNB && isCounted(cell); });
+    focus.fields = {ResultField::GkBlockSum};
+    focus.explanation = "Im GK-Block sind " + std::to_string(gkBlockSum(sheet)) + " Punkte erreicht; nötig sind " +
+                        std::to_string(kLeastGkBlock) + ".";
+    return focus;
+}
+
+RuleMessageFocus gradeMissing(const CNotenblatt& sheet, RuleMessage)
+{
+    RuleMessageFocus focus;
     for (int r = 0; r < CNotenblatt::kRows; ++r) {
         if (sheet.row(r).examForm() == examform::kBLL)
             continue;
@@ -199,7 +320,7 @@ void focusMissingGrade(const CNotenblatt& sheet, RuleMessageFocus& focus)
             if (cell.offered() != 0 && cell.readPoints() == CHalbjahr::kNoGrade) {
                 focus.cells = {{r, q}};
                 focus.explanation = "In " + cellName(sheet, {r, q}) + " fehlt die Note.";
-                return;
+                return focus;
             }
         }
     }
@@ -210,133 +331,13 @@ void focusMissingGrade(const CNotenblatt& sheet, RuleMessageFocus& focus)
         if (entry == " ") {
             (written ? focus.writtenEntries : focus.oralEntries) = {i};
             focus.explanation = "In der " + examName(sheet, i) + " fehlt die Note.";
-            return;
+            return focus;
         }
-    }
-}
-
-void focusExams(const CNotenblatt& sheet, RuleMessage message, RuleMessageFocus& focus)
-{
-    std::vector<int> under;
-    for (int i : kEveryExam) {
-        if (examPoints(sheet, i) < (message == RuleMessage::ExamAverageZero ? 1.0f : 5.0f))
-            under.push_back(i);
-    }
-    switch (message) {
-    case RuleMessage::ThreeExamsOverFive:
-        focus.exams = under;
-        focus.explanation = "Nur " + std::to_string(5 - static_cast<int>(under.size())) +
-                            " von 5 Prüfungen haben 5 oder mehr Punkte; nötig sind 3.";
-        return;
-    case RuleMessage::LkExamOverFive:
-        focus.exams = {1, 2};
-        focus.explanation = "Keine LK-Prüfung hat 5 oder mehr Punkte (1. LK: " + pointsText(examPoints(sheet, 1)) +
-                            ", 2. LK: " + pointsText(examPoints(sheet, 2)) + "); eine muss es haben.";
-        return;
-    case RuleMessage::ExamBlockUnder100:
-        focus.exams = kEveryExam;
-        focus.fields = {ResultField::ExamBlock};
-        focus.explanation =
-            "In den Prüfungen sind " + std::to_string(examBlockSum(sheet)) + " Punkte erreicht; nötig sind 100.";
-        return;
-    default: {
-        focus.exams = under;
-        std::string names;
-        for (int i : under)
-            names += (names.empty() ? "" : ", ") + examName(sheet, i);
-        focus.explanation = names + (under.size() == 1 ? " hat" : " haben") +
-                            " im Schnitt 0 Punkte; keine Prüfung darf 0 Punkte haben.";
-        return;
-    }
-    }
-}
-
-void focusUnderFive(const CNotenblatt& sheet, RuleMessage message, RuleMessageFocus& focus)
-{
-    const auto lkUnderFive = [](const CFach&, const CHalbjahr& cell) { return cell.readPoints() < 5; };
-    const std::vector<SemesterCell> lk = cellsWhere(sheet, 0, kFirstGkRow, lkUnderFive);
-    if (message == RuleMessage::SixLkOverFive) {
-        focus.cells = lk;
-        focus.explanation = "Nur " + std::to_string(8 - static_cast<int>(lk.size())) +
-                            " von 8 LK-Halbjahren haben 5 oder mehr Punkte; nötig sind 6.";
-        return;
-    }
-    const std::vector<SemesterCell> gk =
-        cellsWhere(sheet, kFirstGkRow, CNotenblatt::kRows, [](const CFach& row, const CHalbjahr& cell) {
-            return row.code() != code::kNB && isCounted(cell) && cell.readPoints() < 5;
-        });
-    focus.cells = lk;
-    focus.cells.insert(focus.cells.end(), gk.begin(), gk.end());
-    focus.explanation = std::to_string(focus.cells.size()) + " eingebrachte Halbjahre haben weniger als 5 Punkte, " +
-                        std::to_string(lk.size()) + " davon im LK; erlaubt sind höchstens 6.";
-}
-
-} // namespace
-
-RuleMessageFocus ruleMessageFocus(const CNotenblatt& sheet, RuleMessage message)
-{
-    RuleMessageFocus focus;
-    switch (message) {
-    case RuleMessage::TooManyGk:
-    case RuleMessage::TooFewGk:
-        focusGkCount(sheet, message, focus);
-        break;
-    case RuleMessage::SportWithAttest: {
-        focus.cells = cellsOf(sheet, code::kSport, [](const CHalbjahr& cell) {
-            return cell.counted() == 1 && cell.readPoints() == CHalbjahr::kAttest;
-        });
-        focus.explanation =
-            "Mit Attest eingebracht: " + cellNames(sheet, focus.cells) + "; ein Halbjahr mit Attest zählt nicht.";
-        break;
-    }
-    case RuleMessage::TooMuchSport:
-        focus.cells = cellsOf(sheet, code::kSport, isCounted);
-        focus.explanation =
-            semesters(static_cast<int>(focus.cells.size()), "Sport") + " sind eingebracht; höchstens 3 sind erlaubt.";
-        break;
-    case RuleMessage::ZeroPoints:
-        focus.cells = cellsWhere(sheet, 0, CNotenblatt::kRows, [](const CFach&, const CHalbjahr& cell) {
-            return cell.offered() != 0 && cell.readPoints() == 0;
-        });
-        focus.explanation = "0 Punkte in " + cellNames(sheet, focus.cells) + "; kein Kurs darf 0 Punkte haben.";
-        break;
-    case RuleMessage::AdditionalCourseOnlyAsBlock:
-    case RuleMessage::TwoAdditionalCourses:
-    case RuleMessage::PoWiMissing:
-    case RuleMessage::TwoTlMissing:
-    case RuleMessage::AdditionalCourseForPoWi:
-        focusAdditionalCourses(sheet, message, focus);
-        break;
-    case RuleMessage::SixLkOverFive:
-    case RuleMessage::TooManyUnderFive:
-        focusUnderFive(sheet, message, focus);
-        break;
-    case RuleMessage::ThreeExamsOverFive:
-    case RuleMessage::LkExamOverFive:
-    case RuleMessage::ExamBlockUnder100:
-    case RuleMessage::ExamAverageZero:
-        focusExams(sheet, message, focus);
-        break;
-    case RuleMessage::LkBlockUnder80:
-        focus.cells = cellsWhere(sheet, 0, kFirstGkRow, [](const CFach&, const CHalbjahr&) { return true; });
-        focus.fields = {ResultField::LkBlockTotal};
-        focus.explanation = "Im LK-Block sind " + std::to_string(lkBlockSums(sheet)[kLkBlockTotal]) +
-                            " Punkte erreicht; nötig sind 80.";
-        break;
-    case RuleMessage::GkBlockUnder120:
-        focus.cells = cellsWhere(sheet, kFirstGkRow, CNotenblatt::kRows, [](const CFach& row, const CHalbjahr& cell) {
-            return row.code() != code::kNB && isCounted(cell);
-        });
-        focus.fields = {ResultField::GkBlockSum};
-        focus.explanation =
-            "Im GK-Block sind " + std::to_string(gkBlockSum(sheet)) + " Punkte erreicht; nötig sind 120.";
-        break;
-    case RuleMessage::GradeMissing:
-        focusMissingGrade(sheet, focus);
-        break;
     }
     return focus;
 }
+
+} // namespace rulefocus
 
 bool ruleMessageFromText(const std::string& text, RuleMessage& message)
 {

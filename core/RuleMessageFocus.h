@@ -26,5 +26,23 @@ struct RuleMessageFocus {
 
 RuleMessageFocus ruleMessageFocus(const CNotenblatt& sheet, RuleMessage message);
 
+// The focus of each rule message, as the table of rule messages names it; a focus that serves
+// several messages tells them apart by the message.
+namespace rulefocus
+{
+RuleMessageFocus gkCount(const CNotenblatt& sheet, RuleMessage message);
+RuleMessageFocus sportWithAttest(const CNotenblatt& sheet, RuleMessage message);
+RuleMessageFocus tooMuchSport(const CNotenblatt& sheet, RuleMessage message);
+RuleMessageFocus zeroPoints(const CNotenblatt& sheet, RuleMessage message);
+RuleMessageFocus additionalCourse(const CNotenblatt& sheet, RuleMessage message);
+RuleMessageFocus poWiMissing(const CNotenblatt& sheet, RuleMessage message);
+RuleMessageFocus twoTlMissing(const CNotenblatt& sheet, RuleMessage message);
+RuleMessageFocus underFive(const CNotenblatt& sheet, RuleMessage message);
+RuleMessageFocus exams(const CNotenblatt& sheet, RuleMessage message);
+RuleMessageFocus lkBlock(const CNotenblatt& sheet, RuleMessage message);
+RuleMessageFocus gkBlock(const CNotenblatt& sheet, RuleMessage message);
+RuleMessageFocus gradeMissing(const CNotenblatt& sheet, RuleMessage message);
+} // namespace rulefocus
+
 // The message whose list text (underscores removed) this is, if any.
 bool ruleMessageFromText(const std::string& text, RuleMessage& message);

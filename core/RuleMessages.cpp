@@ -1,33 +1,12 @@
 #include "core/RuleMessages.h"
 
+#include "core/RuleMessageTable.h"
+
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 
 namespace
 {
-
-constexpr std::array<std::string_view, kRuleMessageCount> kStoredTexts{
-    "Sie haben zu viele GKs eingebracht, bitte w_ä_hlen sie 24!",
-    "Sie haben zu wenig GKS eingebracht, bitte w_ä_hlen sie 24!",
-    "Sport Kurse mit Attest k_ö_nnen nicht eingebracht werden!",
-    "Es dürfen  maximal 3 GKs Sport eingebracht werden!",
-    "Kein Kurs darf 0 Punkte sein !",
-    "SchZ/DeuZ/SzeI/BewT darf nur im Block eingebracht werden !",
-    "Sie müssen zwei Zusatzkurse einbringen !",
-    "Sie müssen mindestens ein Powi GK einbringen !",
-    "Sie müssen zwei TL GKs einbringen !",
-    "Es müssen mindestens 6 LKs ü_ber 5 Punkten sein !",
-    "Nur 6 Kurse (davon max. 2 LKs) dürfen unter 5 Punkte sein!",
-    "Drei Pr_ü_fungen müssen ü_ber 5 Punkten sein !",
-    "Eine LK Pr_ü_fung muss ü_ber 5 Punkten sein !",
-    "In den LKs m_ü_ssen 80 Punkte erreicht werden!",
-    "In den GKs m_ü_ssen 120 Punkte erreicht werden!",
-    "In den Pr_ü_fungen müssen 100 Punkte erreicht werden!",
-    "Jede Note muss eingetragen sein!!",
-    "Keine Pr_ü_fung darf im Schnitt 0 Punkte sein!!",
-    "Zusatzkurse k_ö_nnen nicht den POWI-Pflichtkurs ersetzen!!",
-};
 
 char asciiLower(char c)
 {
@@ -40,7 +19,7 @@ std::string_view storedRuleMessage(int number)
 {
     if (number < 0 || number >= kRuleMessageCount)
         throw std::out_of_range("rule message number");
-    return kStoredTexts[static_cast<std::size_t>(number)];
+    return ruleMessageRow(static_cast<RuleMessage>(number)).storedText;
 }
 
 std::string withoutUnderscores(std::string_view text)

@@ -4,28 +4,29 @@
 #include <string_view>
 #include <vector>
 
-// The nineteen rule messages. A message's number is its place in the stored table, which keeps
-// the program's texts and their order.
+// The nineteen rule messages. A message's number is the place of its text in the program's own
+// table; numbers never move, a new message takes the next. Its text, limits, check and focus
+// stand in its row of core/RuleMessageTable.
 enum class RuleMessage {
-    TooManyGk,
-    TooFewGk,
-    SportWithAttest,
-    TooMuchSport,
-    ZeroPoints,
-    AdditionalCourseOnlyAsBlock,
-    TwoAdditionalCourses,
-    PoWiMissing,
-    TwoTlMissing,
-    SixLkOverFive,
-    TooManyUnderFive,
-    ThreeExamsOverFive,
-    LkExamOverFive,
-    LkBlockUnder80,
-    GkBlockUnder120,
-    ExamBlockUnder100,
-    GradeMissing,
-    ExamAverageZero,
-    AdditionalCourseForPoWi,
+    TooManyGk = 0,
+    TooFewGk = 1,
+    SportWithAttest = 2,
+    TooMuchSport = 3,
+    ZeroPoints = 4,
+    AdditionalCourseOnlyAsBlock = 5,
+    TwoAdditionalCourses = 6,
+    PoWiMissing = 7,
+    TwoTlMissing = 8,
+    SixLkOverFive = 9,
+    TooManyUnderFive = 10,
+    ThreeExamsOverFive = 11,
+    LkExamOverFive = 12,
+    LkBlockUnder80 = 13,
+    GkBlockUnder120 = 14,
+    ExamBlockUnder100 = 15,
+    GradeMissing = 16,
+    ExamAverageZero = 17,
+    AdditionalCourseForPoWi = 18,
 };
 inline constexpr int kRuleMessageCount = 19;
 

@@ -4,17 +4,6 @@
 #include "core/SubjectCodes.h"
 
 #include <algorithm>
-#include <initializer_list>
-
-namespace
-{
-
-bool isOneOf(std::string_view code, std::initializer_list<std::string_view> codes)
-{
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
-} // namespace
 
 int AufgabenfeldVon(std::string_view code)
 {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 // Exactly this many basic-course semesters are brought in; no more may be forced.
@@ -36,8 +37,15 @@ inline constexpr std::array<const char*, 4> kGeneralLkCodes{code::kDeu, code::kE
 // The technical advanced courses, which the second LK is one of.
 inline constexpr std::array<const char*, 4> kTechnicalLkCodes{code::kET, code::kGMT, code::kMB, code::kPI};
 
+// The additional courses: "D.Lit" and the retired courses that older files still hold.
+inline constexpr std::array<const char*, 4> kAdditionalCourseCodes{code::kSchZ, code::kDLit, code::kSzeIn, code::kBewT};
+
 // Whether the code is one of the set, compared exactly like every code.
-template <std::size_t N> constexpr bool isAmong(std::string_view code, const std::array<const char*, N>& codes)
+template <std::size_t N> constexpr bool isOneOf(std::string_view code, const std::array<const char*, N>& codes)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+constexpr bool isOneOf(std::string_view code, std::initializer_list<std::string_view> codes)
 {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }

@@ -3,9 +3,7 @@
 #include "core/Points.h"
 #include "core/SubjectCodes.h"
 
-#include <algorithm>
 #include <cctype>
-#include <initializer_list>
 #include <string_view>
 
 namespace
@@ -14,11 +12,6 @@ namespace
 constexpr int kAdditionalColumn = 1;
 constexpr int kDenominationColumn = 6;
 constexpr int kTechnicalColumn = 9;
-
-bool isOneOf(const std::string& code, std::initializer_list<std::string_view> codes)
-{
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
 
 // The rows that carry subjects: from row 0 up to the first empty row.
 int occupiedRows(const CNotenblatt& sheet)
@@ -76,7 +69,7 @@ VereinfNoteneingabe prepareVereinfNoteneingabe(const CNotenblatt& sheet)
         const std::string& code = sheet.row(r).code();
         if (isOneOf(code, {"Reli", "Ethik"}))
             entry.columns[kDenominationColumn].code = code;
-        else if (isAmong(code, kTechnicalLkCodes))
+        else if (isOneOf(code, kTechnicalLkCodes))
             entry.columns[kTechnicalColumn].code = code;
         else if (isOneOf(code, {code::kDLit, code::kSchZ, code::kSzeIn, code::kBewT, code::kTWPr}))
             entry.columns[kAdditionalColumn].code = code;

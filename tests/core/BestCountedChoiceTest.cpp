@@ -6,6 +6,7 @@
 #include "core/KurswahlPruefen.h"
 #include "core/KurswahlUebernehmen.h"
 #include "core/PflichtHalbjahre.h"
+#include "core/RuleMessageTable.h"
 #include "core/SubjectCodes.h"
 #include "tests/support/RandomChoices.h"
 #include "tests/support/SheetFixtures.h"
@@ -603,7 +604,7 @@ bool bestPointsHoldTheRules(CNotenblatt sheet)
 
 bool isTickMessage(RuleMessage message)
 {
-    return std::find(kTickMessages.begin(), kTickMessages.end(), message) != kTickMessages.end();
+    return ruleMessageRow(message).followsTicks;
 }
 
 // What holds for every choice, cheap enough for every sheet.
