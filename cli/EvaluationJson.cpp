@@ -1,6 +1,6 @@
 #include "cli/EvaluationJson.h"
 
-#include "file/TextEncoding.h"
+#include "core/TextEncoding.h"
 
 #include <cstdio>
 #include <optional>

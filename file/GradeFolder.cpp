@@ -2,8 +2,8 @@
 
 #include "core/BestChoiceOutcome.h"
 #include "core/SheetEvaluation.h"
+#include "core/TextEncoding.h"
 #include "file/GradeFileRead.h"
-#include "file/TextEncoding.h"
 
 #include <algorithm>
 #include <filesystem>
