@@ -1,4 +1,4 @@
-#include "cli/EvaluationJson.h"
+#include "core/EvaluationJson.h"
 
 #include "core/TextEncoding.h"
 

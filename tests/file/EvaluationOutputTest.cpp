@@ -1,9 +1,9 @@
-#include "cli/EvaluateCommand.h"
+#include "file/EvaluationOutput.h"
 
-#include "cli/EvaluationJson.h"
-#include "cli/EvaluationSummary.h"
-#include "cli/GradeFileEvaluation.h"
 #include "core/BestCountedChoice.h"
+#include "core/EvaluationJson.h"
+#include "core/EvaluationSummary.h"
+#include "file/EvaluateGradeFile.h"
 #include "file/GradeFile.h"
 #include "tests/support/ExampleSheets.h"
 #include "tests/support/SheetFixtures.h"
@@ -19,7 +19,7 @@
 namespace
 {
 
-class EvaluateCommandTest : public ::testing::Test
+class EvaluationOutputTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -40,7 +40,7 @@ protected:
     std::filesystem::path m_folder;
 };
 
-TEST_F(EvaluateCommandTest, JsonLineOfAFailedStudent)
+TEST_F(EvaluationOutputTest, JsonLineOfAFailedStudent)
 {
     const GradeFileEvaluation evaluation = evaluateGradeFileBytes("ben.zsn", storeGradeFile(benSchmidtFailed()));
     EXPECT_EQ(evaluationJson(evaluation),
@@ -51,7 +51,7 @@ TEST_F(EvaluateCommandTest, JsonLineOfAFailedStudent)
               "\"messages\": [\"Eine LK Prüfung muss über 5 Punkten sein !\"]}");
 }
 
-TEST_F(EvaluateCommandTest, RetiredCourseGivesItsNotice)
+TEST_F(EvaluationOutputTest, RetiredCourseGivesItsNotice)
 {
     const GradeFileEvaluation evaluation =
         evaluateGradeFileBytes("clara.zsn", storeGradeFile(claraWeissRetiredCourse()));
@@ -62,7 +62,7 @@ TEST_F(EvaluateCommandTest, RetiredCourseGivesItsNotice)
     EXPECT_NE(evaluation.notices[0].find("SZENISCHES_INTERPRTIEREN"), std::string::npos);
 }
 
-TEST_F(EvaluateCommandTest, ZeroByteFileIsAnEmptySheet)
+TEST_F(EvaluationOutputTest, ZeroByteFileIsAnEmptySheet)
 {
     const GradeFileEvaluation evaluation = evaluateGradeFileBytes("leer.zsn", "");
     ASSERT_TRUE(evaluation.ok);
@@ -72,7 +72,7 @@ TEST_F(EvaluateCommandTest, ZeroByteFileIsAnEmptySheet)
     EXPECT_EQ(evaluation.grade, "0.00");
 }
 
-TEST_F(EvaluateCommandTest, DuplicateMessagesStayInTheSortedList)
+TEST_F(EvaluationOutputTest, DuplicateMessagesStayInTheSortedList)
 {
     CNotenblatt sheet = annaBergerPassed();
     const int sport = sheet.rowOf("Sport");
@@ -90,7 +90,7 @@ TEST_F(EvaluateCommandTest, DuplicateMessagesStayInTheSortedList)
                                         "Sport Kurse mit Attest können nicht eingebracht werden!"}));
 }
 
-TEST_F(EvaluateCommandTest, UnreadableFilesAreReportedAndTheOthersStillEvaluated)
+TEST_F(EvaluationOutputTest, UnreadableFilesAreReportedAndTheOthersStillEvaluated)
 {
     const std::string good = write("gut.zsn", storeGradeFile(annaBergerPassed()));
     const std::string cut = write("abgeschnitten.zsn", storeGradeFile(annaBergerPassed()).substr(0, 900));
@@ -100,7 +100,7 @@ TEST_F(EvaluateCommandTest, UnreadableFilesAreReportedAndTheOthersStillEvaluated
     std::filesystem::create_directory(m_folder / "ordner.zsn");
 
     std::ostringstream out;
-    EXPECT_EQ(runEvaluateCommand({cut, good, missing, folder}, {.json = true}, out), 1);
+    EXPECT_EQ(writeEvaluations({cut, good, missing, folder}, {.json = true}, out), 1);
     std::istringstream lines(out.str());
     std::string line;
     std::vector<std::string> all;
@@ -118,11 +118,11 @@ TEST_F(EvaluateCommandTest, UnreadableFilesAreReportedAndTheOthersStillEvaluated
                           "\", \"ok\": false, \"error\": \"Fehler beim Öffnen des Dokuments.\"}");
 }
 
-TEST_F(EvaluateCommandTest, PlainSummaryNamesTheStudentAndTheVerdict)
+TEST_F(EvaluationOutputTest, PlainSummaryNamesTheStudentAndTheVerdict)
 {
     const std::string file = write("ben.zsn", storeGradeFile(benSchmidtFailed()));
     std::ostringstream out;
-    EXPECT_EQ(runEvaluateCommand({file}, {}, out), 0);
+    EXPECT_EQ(writeEvaluations({file}, {}, out), 0);
     const std::string summary = out.str();
     for (const char* expected :
          {"Ben Schmidt, Klasse BG 13b", "Summe 136 (min. 100)", "Summe 110 (min. 80)",
@@ -132,7 +132,7 @@ TEST_F(EvaluateCommandTest, PlainSummaryNamesTheStudentAndTheVerdict)
 }
 
 // A crafted name must neither steer the terminal nor split the summary's lines.
-TEST_F(EvaluateCommandTest, PlainSummaryShowsControlCharactersAsPlaceholders)
+TEST_F(EvaluationOutputTest, PlainSummaryShowsControlCharactersAsPlaceholders)
 {
     CNotenblatt sheet = benSchmidtFailed();
     sheet.studentName = "Ben\x1b]0;Titel\x07\x1b[2J\x7f\xc2\x9b"
@@ -155,7 +155,7 @@ TEST_F(EvaluateCommandTest, PlainSummaryShowsControlCharactersAsPlaceholders)
               "a" + placeholder + placeholder + ".zsn: Fehler beim Öffnen des Dokuments.\n");
 }
 
-TEST_F(EvaluateCommandTest, FileNamesAreEscapedInJson)
+TEST_F(EvaluationOutputTest, FileNamesAreEscapedInJson)
 {
     GradeFileEvaluation evaluation;
     evaluation.file = "a\"b\\c\n\x01\xFF.zsn";
@@ -173,7 +173,7 @@ CNotenblatt bothOralsOpen()
     return sheet;
 }
 
-TEST_F(EvaluateCommandTest, JsonTargetsFollowTheMessages)
+TEST_F(EvaluationOutputTest, JsonTargetsFollowTheMessages)
 {
     const EvaluateOptions targets{.targets = true};
     const std::string ben =
@@ -199,7 +199,7 @@ TEST_F(EvaluateCommandTest, JsonTargetsFollowTheMessages)
     EXPECT_NE(anna.find("\"toNextGrade\": 3, "), std::string::npos);
 }
 
-TEST_F(EvaluateCommandTest, PlainSummaryHasALineForEachTarget)
+TEST_F(EvaluationOutputTest, PlainSummaryHasALineForEachTarget)
 {
     const struct {
         const char* name;
@@ -230,11 +230,11 @@ TEST_F(EvaluateCommandTest, PlainSummaryHasALineForEachTarget)
         SCOPED_TRACE(c.name);
         const std::string file = write("blatt.zsn", storeGradeFile(c.sheet));
         std::ostringstream withTargets;
-        EXPECT_EQ(runEvaluateCommand({file}, {.targets = true}, withTargets), 0);
+        EXPECT_EQ(writeEvaluations({file}, {.targets = true}, withTargets), 0);
         for (const std::string& line : c.lines)
             EXPECT_NE(withTargets.str().find(line), std::string::npos) << line;
         std::ostringstream plain;
-        EXPECT_EQ(runEvaluateCommand({file}, {}, plain), 0);
+        EXPECT_EQ(writeEvaluations({file}, {}, plain), 0);
         EXPECT_EQ(withTargets.str().substr(0, plain.str().size()), plain.str());
         EXPECT_EQ(plain.str().find("Offene Prüfungen"), std::string::npos);
     }
@@ -249,7 +249,7 @@ CNotenblatt inTheMiddleOfTheCourse(CNotenblatt sheet)
     return sheet;
 }
 
-TEST_F(EvaluateCommandTest, JsonAddsTheBestChoiceOnlyWhenAskedFor)
+TEST_F(EvaluationOutputTest, JsonAddsTheBestChoiceOnlyWhenAskedFor)
 {
     const std::string bytes = storeGradeFile(annaBergerPassed());
     const std::string plain = evaluationJson(evaluateGradeFileBytes("anna.zsn", bytes));
@@ -269,7 +269,7 @@ TEST_F(EvaluateCommandTest, JsonAddsTheBestChoiceOnlyWhenAskedFor)
               "sein!\", \"In den GKs müssen 120 Punkte erreicht werden!\"]}}");
 }
 
-TEST_F(EvaluateCommandTest, PlainSummaryGivesTheGainOfTheBestChoice)
+TEST_F(EvaluationOutputTest, PlainSummaryGivesTheGainOfTheBestChoice)
 {
     CNotenblatt best = annaBergerPassed();
     applyCountedChoice(bestCountedChoice(best), best);
@@ -298,7 +298,7 @@ TEST_F(EvaluateCommandTest, PlainSummaryGivesTheGainOfTheBestChoice)
     }
 }
 
-TEST_F(EvaluateCommandTest, CsvOfAFolderHasTheHeaderAndOneLinePerFileInNameOrder)
+TEST_F(EvaluationOutputTest, CsvOfAFolderHasTheHeaderAndOneLinePerFileInNameOrder)
 {
     write("b-ben.zsn", storeGradeFile(benSchmidtFailed()));
     write("a-anna.zsn", storeGradeFile(annaBergerPassed()));
@@ -307,7 +307,7 @@ TEST_F(EvaluateCommandTest, CsvOfAFolderHasTheHeaderAndOneLinePerFileInNameOrder
     EvaluateOptions options;
     options.csv = true;
     std::ostringstream out;
-    EXPECT_EQ(runEvaluateCommand({m_folder.string()}, options, out), 1);
+    EXPECT_EQ(writeEvaluations({m_folder.string()}, options, out), 1);
 
     std::vector<std::string> lines;
     const std::string text = out.str();
@@ -324,7 +324,7 @@ TEST_F(EvaluateCommandTest, CsvOfAFolderHasTheHeaderAndOneLinePerFileInNameOrder
     EXPECT_TRUE(lines[3].ends_with(";")) << lines[3];
 }
 
-TEST_F(EvaluateCommandTest, FolderGivesTheSameLinesAsItsFilesNamedOneByOne)
+TEST_F(EvaluationOutputTest, FolderGivesTheSameLinesAsItsFilesNamedOneByOne)
 {
     const std::string anna = write("anna.zsn", storeGradeFile(annaBergerPassed()));
     const std::string ben = write("ben.zsn", storeGradeFile(benSchmidtFailed()));
@@ -332,8 +332,8 @@ TEST_F(EvaluateCommandTest, FolderGivesTheSameLinesAsItsFilesNamedOneByOne)
         EvaluateOptions options;
         options.json = json;
         std::ostringstream byFolder, byFiles;
-        EXPECT_EQ(runEvaluateCommand({m_folder.string()}, options, byFolder), 0);
-        EXPECT_EQ(runEvaluateCommand({anna, ben}, options, byFiles), 0);
+        EXPECT_EQ(writeEvaluations({m_folder.string()}, options, byFolder), 0);
+        EXPECT_EQ(writeEvaluations({anna, ben}, options, byFiles), 0);
         EXPECT_EQ(byFolder.str(), byFiles.str());
     }
 }

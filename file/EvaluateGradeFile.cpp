@@ -1,4 +1,4 @@
-#include "cli/GradeFileEvaluation.h"
+#include "file/EvaluateGradeFile.h"
 
 #include "core/AssumedPoints.h"
 #include "core/BestChoiceOutcome.h"

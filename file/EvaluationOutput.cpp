@@ -1,9 +1,9 @@
-#include "cli/EvaluateCommand.h"
+#include "file/EvaluationOutput.h"
 
-#include "cli/EvaluationJson.h"
-#include "cli/EvaluationSummary.h"
-#include "cli/GradeFileEvaluation.h"
+#include "core/EvaluationJson.h"
+#include "core/EvaluationSummary.h"
 #include "core/StudentCsv.h"
+#include "file/EvaluateGradeFile.h"
 #include "file/GradeFolder.h"
 
 namespace
@@ -24,7 +24,7 @@ int printCsv(const std::vector<std::string>& files, std::ostream& out)
 
 } // namespace
 
-int runEvaluateCommand(const std::vector<std::string>& arguments, const EvaluateOptions& options, std::ostream& out)
+int writeEvaluations(const std::vector<std::string>& arguments, const EvaluateOptions& options, std::ostream& out)
 {
     const std::vector<std::string> files = expandGradeFileArguments(arguments);
     if (options.csv) {

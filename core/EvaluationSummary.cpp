@@ -1,4 +1,4 @@
-#include "cli/EvaluationSummary.h"
+#include "core/EvaluationSummary.h"
 
 #include "core/BestChoiceOutcome.h"
 #include "core/PointsText.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cli/EvaluateOptions.h"
 #include "core/BestCountedChoice.h"
 #include "core/Evaluation.h"
 #include "core/ExamTargets.h"
@@ -8,7 +7,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // The best choice of the brought-in GK semesters of one file, and the evaluation of the sheet
@@ -63,7 +61,3 @@ struct GradeFileEvaluation {
     std::optional<ExamTargets> targets;
     std::optional<BestChoiceEvaluation> best;
 };
-
-GradeFileEvaluation evaluateGradeFile(const std::string& path, const EvaluateOptions& options = {});
-GradeFileEvaluation evaluateGradeFileBytes(const std::string& path, std::string_view bytes,
-                                           const EvaluateOptions& options = {});
