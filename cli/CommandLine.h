@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/EvaluateOptions.h"
+#include "core/EvaluateOptions.h"
 
 #include <optional>
 #include <string>

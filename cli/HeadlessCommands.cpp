@@ -1,6 +1,6 @@
 #include "cli/HeadlessCommands.h"
 
-#include "cli/EvaluateCommand.h"
+#include "file/EvaluationOutput.h"
 
 namespace
 {
@@ -30,7 +30,7 @@ int runHeadlessCommand(const CommandLine& commandLine, std::ostream& out, std::o
         out << CommandLine::version();
         return checkedOutput(0, out, err);
     case CommandLine::Mode::Evaluate:
-        return checkedOutput(runEvaluateCommand(commandLine.files(), commandLine.evaluateOptions(), out), out, err);
+        return checkedOutput(writeEvaluations(commandLine.files(), commandLine.evaluateOptions(), out), out, err);
     case CommandLine::Mode::UsageError:
         err << "zensio: " << commandLine.error() << "\n\n" << CommandLine::usage();
         return kUsageErrorStatus;

@@ -1,6 +1,6 @@
 #include "file/ArchiveReader.h"
 
-#include "file/TextEncoding.h"
+#include "core/TextEncoding.h"
 
 namespace
 {

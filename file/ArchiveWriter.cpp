@@ -1,6 +1,6 @@
 #include "file/ArchiveWriter.h"
 
-#include "file/TextEncoding.h"
+#include "core/TextEncoding.h"
 
 void ArchiveWriter::writeInt32(std::int32_t value)
 {

@@ -2,9 +2,9 @@
 // rebuilt manual never shows an old window. usage: zensio_handbuch_bilder EXAMPLES_FOLDER TARGET_FOLDER
 
 #include "app/ZensioApp.h"
-#include "cli/EvaluateCommand.h"
 #include "core/Kurswahl.h"
 #include "docs/pictures/PictureTaker.h"
+#include "file/EvaluationOutput.h"
 #include "file/GradeFile.h"
 #include "file/GradeFileRead.h"
 #include "print/LogoPicture.h"
@@ -276,7 +276,7 @@ private:
         EvaluateOptions options;
         options.targets = true;
         options.best = true;
-        runEvaluateCommand({"bestanden.zsn"}, options, out);
+        writeEvaluations({"bestanden.zsn"}, options, out);
         QDir::setCurrent(previous);
         QStringList lines{QStringLiteral("$ zensio --evaluate --targets --best bestanden.zsn")};
         lines += QString::fromStdString(out.str()).trimmed().split(QLatin1Char('\n'));

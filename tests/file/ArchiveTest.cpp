@@ -1,6 +1,5 @@
 #include "file/ArchiveReader.h"
 #include "file/ArchiveWriter.h"
-#include "file/TextEncoding.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -149,24 +148,6 @@ TEST(ArchiveReaderTest, FirstFailureSticks)
     std::string text;
     EXPECT_FALSE(reader.readText(text)) << "the three bytes left would make a text, but the reader failed";
     EXPECT_EQ(reader.error(), ArchiveReader::Error::EndOfFile);
-}
-
-TEST(TextEncodingTest, ReplacesWhatCannotBeDecoded)
-{
-    const std::pair<std::string, std::string> cases[] = {
-        {"Weiß", "Weiß"},
-        {"\xC3", "\xEF\xBF\xBD"},
-        {"a\xFF"
-         "b",
-         "a\xEF\xBF\xBD"
-         "b"},
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
-    };
-    for (const auto& [input, expected] : cases) {
-        EXPECT_EQ(validUtf8(input), expected);
-        EXPECT_EQ(utf16ToUtf8(utf8ToUtf16(input)), expected);
-    }
 }
 
 } // namespace

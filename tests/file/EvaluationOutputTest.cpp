@@ -1,9 +1,9 @@
-#include "cli/EvaluateCommand.h"
+#include "file/EvaluationOutput.h"
 
-#include "cli/EvaluationJson.h"
-#include "cli/EvaluationSummary.h"
-#include "cli/GradeFileEvaluation.h"
 #include "core/BestCountedChoice.h"
+#include "core/EvaluationJson.h"
+#include "core/EvaluationSummary.h"
+#include "file/EvaluateGradeFile.h"
 #include "file/GradeFile.h"
 #include "tests/support/ExampleSheets.h"
 #include "tests/support/SheetFixtures.h"
@@ -19,7 +19,7 @@
 namespace
 {
 
-class EvaluateCommandTest : public ::testing::Test
+class EvaluationOutputTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -40,7 +40,7 @@ protected:
     std::filesystem::path m_folder;
 };
 
-TEST_F(EvaluateCommandTest, JsonLineOfAFailedStudent)
+TEST_F(EvaluationOutputTest, JsonLineOfAFailedStudent)
 {
     const GradeFileEvaluation evaluation = evaluateGradeFileBytes("ben.zsn", storeGradeFile(benSchmidtFailed()));
     EXPECT_EQ(evaluationJson(evaluation),
@@ -51,28 +51,55 @@ TEST_F(EvaluateCommandTest, JsonLineOfAFailedStudent)
               "\"messages\": [\"Eine LK Prüfung muss über 5 Punkten sein !\"]}");
 }
 
-TEST_F(EvaluateCommandTest, RetiredCourseGivesItsNotice)
+TEST_F(EvaluationOutputTest, RecordOfAReadableAndAnUnreadableFile)
+{
+    const std::string benPath = write("ben.zsn", storeGradeFile(benSchmidtFailed()));
+    const GradeFileEvaluation ben = evaluateGradeFile(benPath);
+    EXPECT_TRUE(ben.readable);
+    EXPECT_EQ(ben.path, benPath);
+    EXPECT_EQ(ben.fileName, "ben.zsn");
+    EXPECT_EQ(ben.studentName, benSchmidtFailed().studentName);
+    EXPECT_EQ(ben.lkBlock(), 110);
+    EXPECT_EQ(ben.gkCount, 24);
+    EXPECT_EQ(ben.gkSum, 215);
+    EXPECT_EQ(ben.examBlock, 136);
+    EXPECT_EQ(ben.total, 461);
+    EXPECT_EQ(ben.grade, "3.10");
+    EXPECT_FALSE(ben.passed);
+    EXPECT_TRUE(ben.failing());
+    EXPECT_EQ(ben.messages, std::vector<std::string>{"Eine LK Prüfung muss über 5 Punkten sein !"});
+
+    const std::string missingPath = (m_folder / "fehlt.zsn").string();
+    const GradeFileEvaluation missing = evaluateGradeFile(missingPath);
+    EXPECT_FALSE(missing.readable);
+    EXPECT_TRUE(missing.failing());
+    EXPECT_EQ(missing.path, missingPath);
+    EXPECT_EQ(missing.fileName, "fehlt.zsn");
+    EXPECT_EQ(missing.error, kOpenFailedText);
+}
+
+TEST_F(EvaluationOutputTest, RetiredCourseGivesItsNotice)
 {
     const GradeFileEvaluation evaluation =
         evaluateGradeFileBytes("clara.zsn", storeGradeFile(claraWeissRetiredCourse()));
-    ASSERT_TRUE(evaluation.ok);
+    ASSERT_TRUE(evaluation.readable);
     EXPECT_TRUE(evaluation.passed);
     EXPECT_EQ(evaluation.resultText, "Das Abitur ist bestanden!");
     ASSERT_EQ(evaluation.notices.size(), 1u);
     EXPECT_NE(evaluation.notices[0].find("SZENISCHES_INTERPRTIEREN"), std::string::npos);
 }
 
-TEST_F(EvaluateCommandTest, ZeroByteFileIsAnEmptySheet)
+TEST_F(EvaluationOutputTest, ZeroByteFileIsAnEmptySheet)
 {
     const GradeFileEvaluation evaluation = evaluateGradeFileBytes("leer.zsn", "");
-    ASSERT_TRUE(evaluation.ok);
+    ASSERT_TRUE(evaluation.readable);
     EXPECT_FALSE(evaluation.passed);
     EXPECT_EQ(evaluation.gkCount, 0);
     EXPECT_EQ(evaluation.total, 0);
     EXPECT_EQ(evaluation.grade, "0.00");
 }
 
-TEST_F(EvaluateCommandTest, DuplicateMessagesStayInTheSortedList)
+TEST_F(EvaluationOutputTest, DuplicateMessagesStayInTheSortedList)
 {
     CNotenblatt sheet = annaBergerPassed();
     const int sport = sheet.rowOf("Sport");
@@ -90,7 +117,7 @@ TEST_F(EvaluateCommandTest, DuplicateMessagesStayInTheSortedList)
                                         "Sport Kurse mit Attest können nicht eingebracht werden!"}));
 }
 
-TEST_F(EvaluateCommandTest, UnreadableFilesAreReportedAndTheOthersStillEvaluated)
+TEST_F(EvaluationOutputTest, UnreadableFilesAreReportedAndTheOthersStillEvaluated)
 {
     const std::string good = write("gut.zsn", storeGradeFile(annaBergerPassed()));
     const std::string cut = write("abgeschnitten.zsn", storeGradeFile(annaBergerPassed()).substr(0, 900));
@@ -100,7 +127,7 @@ TEST_F(EvaluateCommandTest, UnreadableFilesAreReportedAndTheOthersStillEvaluated
     std::filesystem::create_directory(m_folder / "ordner.zsn");
 
     std::ostringstream out;
-    EXPECT_EQ(runEvaluateCommand({cut, good, missing, folder}, {.json = true}, out), 1);
+    EXPECT_EQ(writeEvaluations({cut, good, missing, folder}, {.json = true}, out), 1);
     std::istringstream lines(out.str());
     std::string line;
     std::vector<std::string> all;
@@ -118,11 +145,11 @@ TEST_F(EvaluateCommandTest, UnreadableFilesAreReportedAndTheOthersStillEvaluated
                           "\", \"ok\": false, \"error\": \"Fehler beim Öffnen des Dokuments.\"}");
 }
 
-TEST_F(EvaluateCommandTest, PlainSummaryNamesTheStudentAndTheVerdict)
+TEST_F(EvaluationOutputTest, PlainSummaryNamesTheStudentAndTheVerdict)
 {
     const std::string file = write("ben.zsn", storeGradeFile(benSchmidtFailed()));
     std::ostringstream out;
-    EXPECT_EQ(runEvaluateCommand({file}, {}, out), 0);
+    EXPECT_EQ(writeEvaluations({file}, {}, out), 0);
     const std::string summary = out.str();
     for (const char* expected :
          {"Ben Schmidt, Klasse BG 13b", "Summe 136 (min. 100)", "Summe 110 (min. 80)",
@@ -132,7 +159,7 @@ TEST_F(EvaluateCommandTest, PlainSummaryNamesTheStudentAndTheVerdict)
 }
 
 // A crafted name must neither steer the terminal nor split the summary's lines.
-TEST_F(EvaluateCommandTest, PlainSummaryShowsControlCharactersAsPlaceholders)
+TEST_F(EvaluationOutputTest, PlainSummaryShowsControlCharactersAsPlaceholders)
 {
     CNotenblatt sheet = benSchmidtFailed();
     sheet.studentName = "Ben\x1b]0;Titel\x07\x1b[2J\x7f\xc2\x9b"
@@ -149,16 +176,16 @@ TEST_F(EvaluateCommandTest, PlainSummaryShowsControlCharactersAsPlaceholders)
         EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << static_cast<int>(c);
 
     GradeFileEvaluation unreadable;
-    unreadable.file = "a\xff\x1b.zsn";
+    unreadable.path = "a\xff\x1b.zsn";
     unreadable.error = "Fehler beim Öffnen des Dokuments.";
     EXPECT_EQ(evaluationSummary(unreadable),
               "a" + placeholder + placeholder + ".zsn: Fehler beim Öffnen des Dokuments.\n");
 }
 
-TEST_F(EvaluateCommandTest, FileNamesAreEscapedInJson)
+TEST_F(EvaluationOutputTest, FileNamesAreEscapedInJson)
 {
     GradeFileEvaluation evaluation;
-    evaluation.file = "a\"b\\c\n\x01\xFF.zsn";
+    evaluation.path = "a\"b\\c\n\x01\xFF.zsn";
     evaluation.error = "Unerwartetes Dateiformat.";
     EXPECT_EQ(evaluationJson(evaluation), "{\"file\": \"a\\\"b\\\\c\\n\\u0001\xEF\xBF\xBD.zsn\", \"ok\": false, "
                                           "\"error\": \"Unerwartetes Dateiformat.\"}");
@@ -173,7 +200,7 @@ CNotenblatt bothOralsOpen()
     return sheet;
 }
 
-TEST_F(EvaluateCommandTest, JsonTargetsFollowTheMessages)
+TEST_F(EvaluationOutputTest, JsonTargetsFollowTheMessages)
 {
     const EvaluateOptions targets{.targets = true};
     const std::string ben =
@@ -199,7 +226,7 @@ TEST_F(EvaluateCommandTest, JsonTargetsFollowTheMessages)
     EXPECT_NE(anna.find("\"toNextGrade\": 3, "), std::string::npos);
 }
 
-TEST_F(EvaluateCommandTest, PlainSummaryHasALineForEachTarget)
+TEST_F(EvaluationOutputTest, PlainSummaryHasALineForEachTarget)
 {
     const struct {
         const char* name;
@@ -230,11 +257,11 @@ TEST_F(EvaluateCommandTest, PlainSummaryHasALineForEachTarget)
         SCOPED_TRACE(c.name);
         const std::string file = write("blatt.zsn", storeGradeFile(c.sheet));
         std::ostringstream withTargets;
-        EXPECT_EQ(runEvaluateCommand({file}, {.targets = true}, withTargets), 0);
+        EXPECT_EQ(writeEvaluations({file}, {.targets = true}, withTargets), 0);
         for (const std::string& line : c.lines)
             EXPECT_NE(withTargets.str().find(line), std::string::npos) << line;
         std::ostringstream plain;
-        EXPECT_EQ(runEvaluateCommand({file}, {}, plain), 0);
+        EXPECT_EQ(writeEvaluations({file}, {}, plain), 0);
         EXPECT_EQ(withTargets.str().substr(0, plain.str().size()), plain.str());
         EXPECT_EQ(plain.str().find("Offene Prüfungen"), std::string::npos);
     }
@@ -249,7 +276,7 @@ CNotenblatt inTheMiddleOfTheCourse(CNotenblatt sheet)
     return sheet;
 }
 
-TEST_F(EvaluateCommandTest, JsonAddsTheBestChoiceOnlyWhenAskedFor)
+TEST_F(EvaluationOutputTest, JsonAddsTheBestChoiceOnlyWhenAskedFor)
 {
     const std::string bytes = storeGradeFile(annaBergerPassed());
     const std::string plain = evaluationJson(evaluateGradeFileBytes("anna.zsn", bytes));
@@ -269,7 +296,7 @@ TEST_F(EvaluateCommandTest, JsonAddsTheBestChoiceOnlyWhenAskedFor)
               "sein!\", \"In den GKs müssen 120 Punkte erreicht werden!\"]}}");
 }
 
-TEST_F(EvaluateCommandTest, PlainSummaryGivesTheGainOfTheBestChoice)
+TEST_F(EvaluationOutputTest, PlainSummaryGivesTheGainOfTheBestChoice)
 {
     CNotenblatt best = annaBergerPassed();
     applyCountedChoice(bestCountedChoice(best), best);
@@ -298,7 +325,35 @@ TEST_F(EvaluateCommandTest, PlainSummaryGivesTheGainOfTheBestChoice)
     }
 }
 
-TEST_F(EvaluateCommandTest, CsvOfAFolderHasTheHeaderAndOneLinePerFileInNameOrder)
+// The overview's column: the gain of the best choice, or nothing where no choice can be made.
+TEST_F(EvaluationOutputTest, GainOfTheBestChoiceForTheOverview)
+{
+    CNotenblatt better = passingSheet();
+    better.row(passing::kSport).cell(0).writePoints(15);
+    better.row(passing::kSport).cell(1).writePoints(12);
+    CNotenblatt withoutCourseSelection = better;
+    withoutCourseSelection.row(0).setCode("NB");
+    const struct {
+        const char* name;
+        CNotenblatt sheet;
+        EvaluateOptions options;
+        std::optional<int> gain;
+    } cases[] = {
+        {"a gain", better, {.best = true}, 7},
+        {"already best", passingSheet(), {.best = true}, 0},
+        {"not asked for", better, {}, std::nullopt},
+        {"no ticks meet the rules", inTheMiddleOfTheCourse(passingSheet()), {.best = true}, std::nullopt},
+        {"no course selection", withoutCourseSelection, {.best = true}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GradeFileEvaluation evaluation = evaluateGradeFileBytes("blatt.zsn", storeGradeFile(c.sheet), c.options);
+        EXPECT_EQ(evaluation.bestGain(), c.gain);
+        if (evaluation.best)
+    }
+}
+
+TEST_F(EvaluationOutputTest, CsvOfAFolderHasTheHeaderAndOneLinePerFileInNameOrder)
 {
     write("b-ben.zsn", storeGradeFile(benSchmidtFailed()));
     write("a-anna.zsn", storeGradeFile(annaBergerPassed()));
@@ -307,7 +362,7 @@ TEST_F(EvaluateCommandTest, CsvOfAFolderHasTheHeaderAndOneLinePerFileInNameOrder
     EvaluateOptions options;
     options.csv = true;
     std::ostringstream out;
-    EXPECT_EQ(runEvaluateCommand({m_folder.string()}, options, out), 1);
+    EXPECT_EQ(writeEvaluations({m_folder.string()}, options, out), 1);
 
     std::vector<std::string> lines;
     const std::string text = out.str();
@@ -324,7 +379,7 @@ TEST_F(EvaluateCommandTest, CsvOfAFolderHasTheHeaderAndOneLinePerFileInNameOrder
     EXPECT_TRUE(lines[3].ends_with(";")) << lines[3];
 }
 
-TEST_F(EvaluateCommandTest, FolderGivesTheSameLinesAsItsFilesNamedOneByOne)
+TEST_F(EvaluationOutputTest, FolderGivesTheSameLinesAsItsFilesNamedOneByOne)
 {
     const std::string anna = write("anna.zsn", storeGradeFile(annaBergerPassed()));
     const std::string ben = write("ben.zsn", storeGradeFile(benSchmidtFailed()));
@@ -332,8 +387,8 @@ TEST_F(EvaluateCommandTest, FolderGivesTheSameLinesAsItsFilesNamedOneByOne)
         EvaluateOptions options;
         options.json = json;
         std::ostringstream byFolder, byFiles;
-        EXPECT_EQ(runEvaluateCommand({m_folder.string()}, options, byFolder), 0);
-        EXPECT_EQ(runEvaluateCommand({anna, ben}, options, byFiles), 0);
+        EXPECT_EQ(writeEvaluations({m_folder.string()}, options, byFolder), 0);
+        EXPECT_EQ(writeEvaluations({anna, ben}, options, byFiles), 0);
         EXPECT_EQ(byFolder.str(), byFiles.str());
     }
 }

@@ -1,9 +1,9 @@
-#include "cli/EvaluateCommand.h"
+#include "file/EvaluationOutput.h"
 
-#include "cli/EvaluationJson.h"
-#include "cli/EvaluationSummary.h"
-#include "cli/GradeFileEvaluation.h"
+#include "core/EvaluationJson.h"
+#include "core/EvaluationSummary.h"
 #include "core/StudentCsv.h"
+#include "file/EvaluateGradeFile.h"
 #include "file/GradeFolder.h"
 
 namespace
@@ -14,17 +14,17 @@ int printCsv(const std::vector<std::string>& files, std::ostream& out)
     int status = 0;
     out << studentCsvHeader();
     for (const std::string& file : files) {
-        const StudentRow row = readStudentRow(file);
-        if (!row.readable)
+        const GradeFileEvaluation evaluation = evaluateGradeFile(file);
+        if (!evaluation.readable)
             status = 1;
-        out << studentCsvLine(row);
+        out << studentCsvLine(evaluation);
     }
     return status;
 }
 
 } // namespace
 
-int runEvaluateCommand(const std::vector<std::string>& arguments, const EvaluateOptions& options, std::ostream& out)
+int writeEvaluations(const std::vector<std::string>& arguments, const EvaluateOptions& options, std::ostream& out)
 {
     const std::vector<std::string> files = expandGradeFileArguments(arguments);
     if (options.csv) {
@@ -36,7 +36,7 @@ int runEvaluateCommand(const std::vector<std::string>& arguments, const Evaluate
     bool first = true;
     for (const std::string& file : files) {
         const GradeFileEvaluation evaluation = evaluateGradeFile(file, options);
-        if (!evaluation.ok)
+        if (!evaluation.readable)
             status = 1;
         if (options.json) {
             out << evaluationJson(evaluation) << '\n';

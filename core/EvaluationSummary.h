@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/GradeFileEvaluation.h"
+#include "core/GradeFileEvaluation.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "file/TextEncoding.h"
+#include "core/TextEncoding.h"
 
 #include <array>
 #include <cstdint>
