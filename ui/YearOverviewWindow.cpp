@@ -9,6 +9,7 @@
 #include "ui/ZensioDoc.h"
 #include "uikit/FileDialogService.h"
 #include "uikit/MessageBoxService.h"
+#include "uikit/ScreenFit.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -40,8 +41,6 @@ const QString kTableFilter = QStringLiteral("Excel-Arbeitsmappe (*.xlsx);;CSV-Da
 const QString kPdfFilter = QStringLiteral("PDF-Dateien (*.pdf)");
 constexpr int kProgressDelayMs = 300;
 const QSize kPreferredSize(1100, 700);
-constexpr int kGuessedTitleBar = 32;
-constexpr int kGuessedBorder = 4;
 // Writing the PDF shows its progress dialog only when it takes longer than this.
 constexpr int kPdfDialogDelayMs = 500;
 
@@ -246,12 +245,7 @@ void YearOverviewWindow::fitIntoScreen()
     const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
     if (screen == nullptr)
         return;
-    // Until the window manager has framed the window, its title bar and borders are a guess; the
-    // geometry set here is that of the window's inside.
-    const QRect available =
-        screen->availableGeometry().adjusted(kGuessedBorder, kGuessedTitleBar, -kGuessedBorder, -kGuessedBorder);
-    const QSize size = kPreferredSize.boundedTo(available.size());
-    setGeometry(QRect(QPoint(available.left() + (available.width() - size.width()) / 2, available.top()), size));
+    setGeometry(ScreenFit::of(*this, *screen).centredAtTop(kPreferredSize));
 }
 
 bool YearOverviewWindow::showFolder(const QString& folder)

@@ -47,7 +47,8 @@ public:
 
 private:
     void createMenu();
-    // The first showing takes the preferred size where the screen has room for it, else the room.
+    // The first showing takes the preferred size where the work area has room for it, else the
+    // room, centred at its top.
     void fitIntoScreen();
     QWidget* createSummary();
     QWidget* createFilterBar();
