@@ -217,9 +217,9 @@ void CMainFrame::connectCommands()
     setCommandHandler(command::kSetAllToFive, [this] { askSetAllToFive(); });
     setCommandHandler(command::kSimplifiedEntry, [this] { m_simplifiedEntry->run(); });
     setCommandHandler(command::kExamTargets, [this] { m_view->examTargets().showForSheet(); });
-    setCommandHandler(command::kZoomIn, [this] { m_view->zoomIn(); });
-    setCommandHandler(command::kZoomOut, [this] { m_view->zoomOut(); });
-    setCommandHandler(command::kZoomToFit, [this] { m_view->zoomToFit(); });
+    setCommandHandler(command::kZoomIn, [this] { m_view->zoom().zoomIn(); });
+    setCommandHandler(command::kZoomOut, [this] { m_view->zoom().zoomOut(); });
+    setCommandHandler(command::kZoomToFit, [this] { m_view->zoom().zoomToFit(); });
     setCommandHandler(command::kYearOverview, [this] { yearOverview().chooseFolder(); });
     connectBestChoice();
 }
