@@ -2,7 +2,6 @@
 
 #include "core/KurswahlLists.h"
 #include "core/PflichtHalbjahre.h"
-#include "core/RuleMessages.h"
 #include "core/SubjectCatalogue.h"
 
 #include <algorithm>
@@ -127,13 +126,13 @@ public:
             return result;
         if (tally.completions == 0) {
             result.refusingRule = CourseRule::AllExamsChosen;
-            result.refusal = withoutUnderscores(storedKurswahlMessage(result.refusingRule));
             return result;
         }
         const Kurswahl witness = kurswahlOf(nodeOf(tally.witness));
-        const KurswahlCheck check = KurswahlPruefen(witness, PflichtHalbjahreZaehlen(witness).pflichtAnzahl);
-        result.refusingRule = check.rule;
-        result.refusal = check.shownMessage();
+        const int count = PflichtHalbjahreZaehlen(witness).pflichtAnzahl;
+        result.refusingRule = KurswahlPruefen(witness, count).rule;
+        if (result.refusingRule == CourseRule::MandatorySemesters)
+            result.pflichtAnzahl = count;
         return result;
     }
 
@@ -358,36 +357,7 @@ private:
     std::unordered_map<Key, int> m_pflicht;
 };
 
-std::string withThousands(std::int64_t number)
-{
-    std::string digits = std::to_string(number);
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ".");
-    return digits;
-}
-
 } // namespace
-
-std::string_view openFieldName(OpenField field)
-{
-    switch (field) {
-    case OpenField::Lk1:
-        return "1. LK";
-    case OpenField::Lk2:
-        return "2. LK";
-    case OpenField::Pf3:
-        return "3. PF";
-    case OpenField::Pf4:
-        return "4. PF";
-    case OpenField::Pf5:
-        return "5. PF";
-    case OpenField::Denomination:
-        return "Religion/Ethik";
-    case OpenField::ArtPf5:
-        break;
-    }
-    return "Art der 5. Prüfung";
-}
 
 KurswahlGuidance guideKurswahl(const Kurswahl& wahl)
 {
@@ -445,28 +415,4 @@ KurswahlGuidance guideKurswahl(const Kurswahl& wahl)
 CompletionOutlook outlookOf(const Kurswahl& wahl)
 {
     return CompletionCounter().outlook(wahl);
-}
-
-std::string outlookLine(const CompletionOutlook& outlook)
-{
-    if (!outlook.possible())
-        return "Keine gültige Kombination mehr: " + outlook.refusal;
-    if (outlook.accepted == 1)
-        return "Noch 1 gültige Kombination";
-    return "Noch " + withThousands(outlook.accepted) + " gültige Kombinationen";
-}
-
-std::string stillToChooseLine(const KurswahlGuidance& guidance)
-{
-    if (!guidance.choice.possible())
-        return {};
-    if (guidance.stillToChoose.empty())
-        return "alles gewählt";
-    std::string line = "noch zu wählen: ";
-    for (std::size_t i = 0; i < guidance.stillToChoose.size(); ++i) {
-        if (i > 0)
-            line += ", ";
-        line += openFieldName(guidance.stillToChoose[i]);
-    }
-    return line;
 }

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // What a choice still allows before the user runs into a refusal on OK.
@@ -30,16 +29,13 @@ struct CompletionOutlook {
     // refuses. A choice without any completion (two exam subjects alike, as only a sheet can bring
     // them) is refused for its exam subjects, AllExamsChosen. None while one is accepted.
     CourseRule refusingRule = CourseRule::None;
-    // The refusing rule's text as the "FEHLER" box shows it; empty while one is accepted.
-    std::string refusal;
+    // The count of mandatory semesters that a MandatorySemesters refusal names; 0 with any other.
+    int pflichtAnzahl = 0;
 
     bool possible() const { return accepted > 0; }
 };
 
 enum class OpenField { Lk1, Lk2, Pf3, Pf4, Pf5, Denomination, ArtPf5 };
-// The field as the user knows it: "1. LK", "2. LK", "3. PF", "4. PF", "5. PF", "Religion/Ethik",
-// "Art der 5. Prüfung".
-std::string_view openFieldName(OpenField field);
 
 struct EntryOutlook {
     std::string code;
@@ -76,10 +72,3 @@ struct KurswahlGuidance {
 KurswahlGuidance guideKurswahl(const Kurswahl& wahl);
 // The choice's own outlook alone.
 CompletionOutlook outlookOf(const Kurswahl& wahl);
-
-// "Noch 1.296 gültige Kombinationen", "Noch 1 gültige Kombination", or, without any accepted
-// completion, "Keine gültige Kombination mehr: " and the refusal.
-std::string outlookLine(const CompletionOutlook& outlook);
-// "noch zu wählen: " and the open fields, "alles gewählt" when none is open; empty while no
-// completion is accepted, since then no field helps.
-std::string stillToChooseLine(const KurswahlGuidance& guidance);

@@ -95,16 +95,21 @@ std::string_view storedKurswahlMessage(CourseRule rule)
     return kStoredTexts[static_cast<std::size_t>(number - 1)];
 }
 
+std::string kurswahlMessage(CourseRule rule, int pflichtAnzahl)
+{
+    if (rule == CourseRule::MandatorySemesters)
+        return withCount(storedKurswahlMessage(rule), pflichtAnzahl);
+    return std::string(storedKurswahlMessage(rule));
+}
+
 KurswahlCheck KurswahlPruefen(const Kurswahl& w, int pflichtAnzahl)
 {
     KurswahlCheck check;
     check.rule = firstFailedRule(w, pflichtAnzahl);
-    if (check.rule == CourseRule::MandatorySemesters)
-        check.message = withCount(storedKurswahlMessage(check.rule), pflichtAnzahl);
-    else if (!check.accepted())
-        check.message = storedKurswahlMessage(check.rule);
-    if (!check.accepted())
+    if (!check.accepted()) {
+        check.message = kurswahlMessage(check.rule, pflichtAnzahl);
         return check;
+    }
 
     if (anyIs({&w.pf3, &w.pf4, &w.pf5}, "Reli"))
         check.notices.emplace_back(kReliNotice);

@@ -50,6 +50,8 @@ struct KurswahlCheck {
 
 // The stored message of a rule, MandatorySemesters with its "%d" unfilled.
 std::string_view storedKurswahlMessage(CourseRule rule);
+// The stored message of a failed rule, MandatorySemesters with its count filled in.
+std::string kurswahlMessage(CourseRule rule, int pflichtAnzahl);
 
 inline constexpr const char* kReliNotice = "Es kann nur Religion als Prüfungsfach gewählt werden, wenn die "
                                            "Religionsrichtung auch in der E-Phase belegt wurde!";

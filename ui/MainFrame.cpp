@@ -10,6 +10,7 @@
 #include "ui/ZensioDoc.h"
 #include "ui/ZensioView.h"
 #include "uikit/MessageBoxService.h"
+#include "uikit/ScreenFit.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,9 +35,6 @@ const QString kSetAllToFiveQuestion = QStringLiteral("Wollen Sie wirklich alle N
 const QString kIdleText = QStringLiteral("Bereit");
 constexpr int kAllPoints = 5;
 const QPoint kOffset(5, 5);
-// A window manager's title bar and borders, as far as they are usually.
-constexpr int kGuessedTitleBar = 40;
-constexpr int kGuessedBorder = 10;
 
 } // namespace
 
@@ -219,9 +217,9 @@ void CMainFrame::connectCommands()
     setCommandHandler(command::kSetAllToFive, [this] { askSetAllToFive(); });
     setCommandHandler(command::kSimplifiedEntry, [this] { m_simplifiedEntry->run(); });
     setCommandHandler(command::kExamTargets, [this] { m_view->examTargets().showForSheet(); });
-    setCommandHandler(command::kZoomIn, [this] { m_view->zoomIn(); });
-    setCommandHandler(command::kZoomOut, [this] { m_view->zoomOut(); });
-    setCommandHandler(command::kZoomToFit, [this] { m_view->zoomToFit(); });
+    setCommandHandler(command::kZoomIn, [this] { m_view->zoom().zoomIn(); });
+    setCommandHandler(command::kZoomOut, [this] { m_view->zoom().zoomOut(); });
+    setCommandHandler(command::kZoomToFit, [this] { m_view->zoom().zoomToFit(); });
     setCommandHandler(command::kYearOverview, [this] { yearOverview().chooseFolder(); });
     connectBestChoice();
 }
@@ -349,12 +347,8 @@ void CMainFrame::fitToForm()
         const QRect available = screen->availableGeometry();
         if (!available.contains(pos()))
             move(available.topLeft() + kOffset);
-        // The title bar and borders count too; until the window manager has framed the window
-        // their size is a guess.
-        const QSize decoration =
-            isVisible() ? frameGeometry().size() - geometry().size() : QSize(kGuessedBorder, kGuessedTitleBar);
-        const QPoint offset = frameGeometry().topLeft() - available.topLeft();
-        size = size.boundedTo(available.size() - decoration - QSize(offset.x(), offset.y()));
+        // The window stays where it stands and gives up what would reach beyond the work area.
+        size = ScreenFit::of(*this, *screen).fitted(frameGeometry().topLeft(), size).size();
     }
     resize(size);
 }

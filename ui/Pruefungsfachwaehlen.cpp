@@ -1,5 +1,6 @@
 #include "ui/Pruefungsfachwaehlen.h"
 
+#include "core/KurswahlGuidanceTexts.h"
 #include "core/KurswahlPruefen.h"
 #include "services/ExternalDocuments.h"
 #include "ui/MandatoryBoxOverlay.h"
@@ -39,7 +40,7 @@ QString refusalOf(const std::optional<CompletionOutlook>& outlook)
 {
     if (!outlook || outlook->possible())
         return {};
-    return QString::fromStdString(outlook->refusal);
+    return QString::fromStdString(refusalText(*outlook));
 }
 
 void showEntryOutlooks(DropDownList* list, const std::vector<EntryOutlook>& outlooks)

@@ -1,92 +1,47 @@
 #include "ui/YearOverviewWindow.h"
 
-#include "print/GradeFileReport.h"
-#include "print/ReportBook.h"
-#include "services/StudentTableExport.h"
 #include "ui/GradeChart.h"
+#include "ui/YearExportCommands.h"
 #include "ui/YearOverviewFilter.h"
 #include "ui/YearOverviewModel.h"
 #include "ui/ZensioDoc.h"
 #include "uikit/FileDialogService.h"
 #include "uikit/MessageBoxService.h"
+#include "uikit/ScreenFit.h"
 
 #include <QComboBox>
-#include <QDate>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressBar>
-#include <QProgressDialog>
-#include <QPromise>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace
 {
 
 const QString kTitle = QStringLiteral("Jahrgangsübersicht");
-const QString kTableFilter = QStringLiteral("Excel-Arbeitsmappe (*.xlsx);;CSV-Datei, UTF-8 (*.csv)");
-const QString kPdfFilter = QStringLiteral("PDF-Dateien (*.pdf)");
 constexpr int kProgressDelayMs = 300;
 const QSize kPreferredSize(1100, 700);
-constexpr int kGuessedTitleBar = 32;
-constexpr int kGuessedBorder = 4;
-// Writing the PDF shows its progress dialog only when it takes longer than this.
-constexpr int kPdfDialogDelayMs = 500;
 
 QString germanNumber(double value)
 {
     return QLocale(QLocale::German).toString(value, 'f', 2);
 }
 
-QString fileError(const QString& path)
-{
-    return QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(QFileInfo(path).fileName());
-}
-
-// The reports of the files read again as they are now, one page each, into one PDF.
-void writeReports(QPromise<QString>& promise, const QStringList& paths, const QString& target)
-{
-    promise.setProgressRange(0, static_cast<int>(paths.size()) * 2);
-    std::vector<ReportJob> reports;
-    const QDate today = QDate::currentDate();
-    int done = 0;
-    for (const QString& path : paths) {
-        if (promise.isCanceled())
-            return;
-        GradeFileReport report = reportOfGradeFile(QFile::encodeName(path).toStdString(), today);
-        if (report.job)
-            reports.push_back(std::move(*report.job));
-        promise.setProgressValue(++done);
-    }
-    const int read = done;
-    QString error;
-    const ReportBook::Outcome outcome =
-        ReportBook(std::move(reports)).writePdf(target, kTitle, error, [&promise, read](int pages) {
-            promise.setProgressValue(read + pages);
-            return !promise.isCanceled();
-        });
-    if (outcome == ReportBook::Outcome::NothingToDo)
-        error = QStringLiteral("Keine der Dateien ließ sich lesen; es wurde kein PDF geschrieben.");
-    promise.addResult(error);
-}
-
 } // namespace
 
 YearOverviewWindow::YearOverviewWindow(CZensioDoc& document, QPrinter& printer, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), m_document(document), m_printer(printer), m_model(new YearOverviewModel(this)),
-      m_filter(new YearOverviewFilter(*m_model, this)), m_table(new QTableView), m_chart(new GradeChart)
+    : QMainWindow(parent, Qt::Window), m_document(document), m_model(new YearOverviewModel(this)),
+      m_filter(new YearOverviewFilter(*m_model, this)),
+      m_exports(std::make_unique<YearExportCommands>(*this, printer, *m_model, *m_filter, kTitle)),
+      m_table(new QTableView), m_chart(new GradeChart)
 {
     setObjectName(QStringLiteral("yearOverview"));
     setWindowTitle(kTitle);
@@ -124,16 +79,11 @@ YearOverviewWindow::YearOverviewWindow(CZensioDoc& document, QPrinter& printer, 
     connect(m_model, &YearOverviewModel::studentsChanged, this, &YearOverviewWindow::updateSummary);
     connect(m_model, &YearOverviewModel::loadingProgress, this, &YearOverviewWindow::showProgress);
     connect(m_model, &YearOverviewModel::loadingFinished, this, &YearOverviewWindow::loadingFinished);
-    connect(&m_pdf, &QFutureWatcher<QString>::finished, this, &YearOverviewWindow::pdfFinished);
     resize(kPreferredSize);
     updateSummary();
 }
 
-YearOverviewWindow::~YearOverviewWindow()
-{
-    m_pdf.cancel();
-    m_pdf.waitForFinished();
-}
+YearOverviewWindow::~YearOverviewWindow() = default;
 
 void YearOverviewWindow::createMenu()
 {
@@ -145,9 +95,9 @@ void YearOverviewWindow::createMenu()
     };
     add("openYear", QStringLiteral("&Jahrgang öffnen..."), &YearOverviewWindow::chooseFolder);
     file->addSeparator();
-    add("saveTable", QStringLiteral("Als &Tabelle speichern..."), &YearOverviewWindow::saveTable);
-    add("savePdf", QStringLiteral("Alle Berichte als &PDF..."), &YearOverviewWindow::savePdf);
-    add("printAll", QStringLiteral("Alle &drucken..."), &YearOverviewWindow::printAll);
+    add("saveTable", QStringLiteral("Als &Tabelle speichern..."), [this] { m_exports->saveTable(); });
+    add("savePdf", QStringLiteral("Alle Berichte als &PDF..."), [this] { m_exports->savePdf(); });
+    add("printAll", QStringLiteral("Alle &drucken..."), [this] { m_exports->printAll(); });
     file->addSeparator();
     add("closeYear", QStringLiteral("&Schließen"), &QWidget::close);
 }
@@ -246,12 +196,7 @@ void YearOverviewWindow::fitIntoScreen()
     const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
     if (screen == nullptr)
         return;
-    // Until the window manager has framed the window, its title bar and borders are a guess; the
-    // geometry set here is that of the window's inside.
-    const QRect available =
-        screen->availableGeometry().adjusted(kGuessedBorder, kGuessedTitleBar, -kGuessedBorder, -kGuessedBorder);
-    const QSize size = kPreferredSize.boundedTo(available.size());
-    setGeometry(QRect(QPoint(available.left() + (available.width() - size.width()) / 2, available.top()), size));
+    setGeometry(ScreenFit::of(*this, *screen).centredAtTop(kPreferredSize));
 }
 
 bool YearOverviewWindow::showFolder(const QString& folder)
@@ -314,104 +259,4 @@ void YearOverviewWindow::loadingFinished()
     m_progressRow->hide();
     m_table->resizeColumnsToContents();
     updateSummary();
-}
-
-std::vector<GradeFileEvaluation> YearOverviewWindow::shownRows() const
-{
-    std::vector<GradeFileEvaluation> rows;
-    for (int row = 0; row < m_filter->rowCount(); ++row)
-        rows.push_back(m_model->student(m_filter->sourceRow(row)));
-    return rows;
-}
-
-QStringList YearOverviewWindow::shownPaths() const
-{
-    QStringList paths;
-    for (int row = 0; row < m_filter->rowCount(); ++row) {
-        const int source = m_filter->sourceRow(row);
-        if (m_model->student(source).readable)
-            paths.append(m_model->path(source));
-    }
-    return paths;
-}
-
-void YearOverviewWindow::saveTable()
-{
-    const QString suggestion = m_model->folder() + QStringLiteral(".xlsx");
-    QString path = FileDialogService::current().saveFileName(this, QStringLiteral("Als Tabelle speichern"), suggestion,
-                                                             kTableFilter);
-    if (path.isEmpty())
-        return;
-    const bool csv = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
-    if (!csv && !path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
-        path += QStringLiteral(".xlsx");
-    const std::vector<GradeFileEvaluation> rows = shownRows();
-    if (!(csv ? writeStudentCsv(path, rows) : writeStudentXlsx(path, rows)))
-        showMessageBox(this, fileError(path), QString(), MessageIcon::Error);
-}
-
-void YearOverviewWindow::savePdf()
-{
-    if (m_pdf.isRunning())
-        return;
-    QString path = FileDialogService::current().saveFileName(this, QStringLiteral("Alle Berichte als PDF"),
-                                                             m_model->folder() + QStringLiteral(".pdf"), kPdfFilter);
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
-    const QStringList paths = shownPaths();
-    m_pdfPath = path;
-    auto* progress = new QProgressDialog(QStringLiteral("Die Berichte werden geschrieben ..."),
-                                         QStringLiteral("Abbrechen"), 0, static_cast<int>(paths.size()) * 2, this);
-    progress->setObjectName(QStringLiteral("pdfProgress"));
-    progress->setWindowTitle(kTitle);
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(kPdfDialogDelayMs);
-    progress->setAttribute(Qt::WA_DeleteOnClose);
-    connect(&m_pdf, &QFutureWatcher<QString>::progressValueChanged, progress, &QProgressDialog::setValue);
-    connect(&m_pdf, &QFutureWatcher<QString>::finished, progress, &QProgressDialog::close);
-    connect(progress, &QProgressDialog::canceled, &m_pdf, &QFutureWatcher<QString>::cancel);
-    m_pdf.setFuture(QtConcurrent::run(writeReports, paths, path));
-}
-
-void YearOverviewWindow::pdfFinished()
-{
-    if (m_pdf.isCanceled() || m_pdf.future().resultCount() == 0)
-        return;
-    const QString error = m_pdf.result();
-    if (!error.isEmpty())
-        showMessageBox(this, error, QString(), MessageIcon::Error);
-}
-
-void YearOverviewWindow::printAll()
-{
-    std::vector<ReportJob> reports;
-    const QDate today = QDate::currentDate();
-    for (const QString& path : shownPaths()) {
-        GradeFileReport report = reportOfGradeFile(QFile::encodeName(path).toStdString(), today);
-        if (report.job)
-            reports.push_back(std::move(*report.job));
-    }
-    if (reports.empty())
-        return;
-    const int pages = static_cast<int>(reports.size());
-    QPrintDialog dialog(&m_printer, this);
-    dialog.setObjectName(QStringLiteral("printAllDialog"));
-    dialog.setMinMax(1, pages);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_printer.setDocName(kTitle);
-    QProgressDialog progress(QStringLiteral("Die Berichte werden gedruckt ..."), QStringLiteral("Abbrechen"), 0, pages,
-                             this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(kPdfDialogDelayMs);
-    const ReportBook::Outcome outcome = ReportBook(std::move(reports)).print(m_printer, [&progress](int done) {
-        progress.setValue(done);
-        return !progress.wasCanceled();
-    });
-    if (outcome == ReportBook::Outcome::Failed)
-        showMessageBox(this, QStringLiteral("Der Druckvorgang konnte nicht gestartet werden."), QString(),
-                       MessageIcon::Error);
 }

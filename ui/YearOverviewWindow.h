@@ -1,12 +1,9 @@
 #pragma once
 
-#include "core/GradeFileEvaluation.h"
-
-#include <QFutureWatcher>
 #include <QMainWindow>
 #include <QTimer>
 
-#include <vector>
+#include <memory>
 
 class CZensioDoc;
 class GradeChart;
@@ -18,6 +15,7 @@ class QPrinter;
 class QProgressBar;
 class QPushButton;
 class QTableView;
+class YearExportCommands;
 class YearOverviewFilter;
 class YearOverviewModel;
 
@@ -40,14 +38,10 @@ public:
     QTableView* table() const { return m_table; }
     GradeChart* chart() const { return m_chart; }
 
-    // The commands of the window's menu, each asking for its file first.
-    void saveTable();
-    void savePdf();
-    void printAll();
-
 private:
     void createMenu();
-    // The first showing takes the preferred size where the screen has room for it, else the room.
+    // The first showing takes the preferred size where the work area has room for it, else the
+    // room, centred at its top.
     void fitIntoScreen();
     QWidget* createSummary();
     QWidget* createFilterBar();
@@ -56,15 +50,12 @@ private:
     void updateSummary();
     void showProgress(int done, int total);
     void loadingFinished();
-    void pdfFinished();
-    // The students as the table shows them: filtered and in its order.
-    std::vector<GradeFileEvaluation> shownRows() const;
-    QStringList shownPaths() const;
 
     CZensioDoc& m_document;
-    QPrinter& m_printer;
     YearOverviewModel* m_model;
     YearOverviewFilter* m_filter;
+    // The exports of the window's menu.
+    std::unique_ptr<YearExportCommands> m_exports;
     QTableView* m_table;
     GradeChart* m_chart;
     QLabel* m_students;
@@ -79,6 +70,4 @@ private:
     QPushButton* m_cancel;
     // The progress row shows only when reading takes longer than a moment.
     QTimer m_progressDelay;
-    QFutureWatcher<QString> m_pdf;
-    QString m_pdfPath;
 };

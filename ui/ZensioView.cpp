@@ -29,8 +29,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include <cmath>
-
 namespace
 {
 
@@ -61,7 +59,8 @@ QColor toColour(FrameColour colour)
 
 CZensioView::CZensioView(QWidget* parent)
     : QScrollArea(parent), m_page(new QWidget), m_template(DialogTemplateParser::load(kTemplateId)),
-      m_controls(DialogBuilder::build(m_template, m_page)), m_results(m_controls), m_exchange(m_controls, m_results),
+      m_controls(DialogBuilder::build(m_template, m_page)), m_zoom(m_template, *m_page, m_controls, *this),
+      m_results(m_controls), m_exchange(m_controls, m_results),
       m_messageList(m_controls.control<ListBox>(form::kMessageList)), m_wheelBlocker(new WheelBlocker(this)),
       m_evaluationTimer(new QTimer(this)), m_editTimer(new QTimer(this)), m_examTargets(new ExamTargetsDialog(*this))
 {
@@ -93,11 +92,7 @@ CZensioView::CZensioView(QWidget* parent)
     m_bestChoice = std::make_unique<BestChoiceCommand>(*this);
     m_admission = std::make_unique<ExamAdmission>(*this);
     connectControls();
-    const qreal chosen = Settings().formZoom();
-    if (chosen >= kMinZoom && chosen <= kMaxZoom) {
-        m_chosenZoom = chosen;
-        applyZoom(chosen);
-    }
+    m_zoom.restoreChosen();
 }
 
 CZensioView::~CZensioView() = default;
@@ -116,6 +111,7 @@ void CZensioView::connectControls()
     connect(m_messageList, &QListWidget::itemSelectionChanged, this, &CZensioView::chooseMessage);
     connect(m_messageList, &QListWidget::itemPressed, this, &CZensioView::chooseMessage);
     connect(m_messageList, &QListWidget::itemActivated, this, &CZensioView::chooseMessage);
+    connect(&m_zoom, &FormZoom::zoomed, this, &CZensioView::followZoom);
     connectEdits();
 }
 
@@ -137,67 +133,17 @@ void CZensioView::connectEdits()
 
 QSize CZensioView::sizeHint() const
 {
-    const qreal preferred = m_chosenZoom > 0 ? m_chosenZoom : 1.0;
-    return DialogBuilder::pageSize(m_template, preferred) + QSize(2 * frameWidth(), 2 * frameWidth());
-}
-
-void CZensioView::zoomIn()
-{
-    chooseZoom(std::min(kMaxZoom, std::round((m_zoom + kZoomStep) / kZoomStep) * kZoomStep));
-}
-
-void CZensioView::zoomOut()
-{
-    chooseZoom(std::max(kMinZoom, std::round((m_zoom - kZoomStep) / kZoomStep) * kZoomStep));
-}
-
-void CZensioView::zoomToFit()
-{
-    chooseZoom(0.0);
-}
-
-void CZensioView::chooseZoom(qreal zoom)
-{
-    m_chosenZoom = zoom;
-    Settings().setValue(Settings::Key::FormZoom, zoom);
-    applyZoom(zoom > 0 ? zoom : fittingZoom());
+    return m_zoom.preferredPageSize() + QSize(2 * frameWidth(), 2 * frameWidth());
 }
 
 void CZensioView::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
-    if (m_chosenZoom <= 0)
-        applyZoom(fittingZoom());
+    m_zoom.followArea();
 }
 
-qreal CZensioView::fittingZoom() const
+void CZensioView::followZoom()
 {
-    const QSize room = maximumViewportSize();
-    const auto fits = [&](qreal zoom) {
-        const QSize page = DialogBuilder::pageSize(m_template, zoom);
-        return page.width() <= room.width() && page.height() <= room.height();
-    };
-    if (!fits(kMinZoom))
-        return kMinZoom;
-    // Hundredths are fine enough: the fonts know no finer steps.
-    int low = static_cast<int>(std::round(kMinZoom * 100));
-    int high = static_cast<int>(std::round(kMaxZoom * 100));
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        if (fits(middle / 100.0))
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    return low / 100.0;
-}
-
-void CZensioView::applyZoom(qreal zoom)
-{
-    if (qFuzzyCompare(zoom, m_zoom))
-        return;
-    m_zoom = zoom;
-    DialogBuilder::relayout(m_template, m_page, m_controls, zoom);
     m_results.emphasiseVerdict(m_page->font());
     m_bestChoice->followFormFont(m_page->font());
     if (!m_logoPending)
@@ -234,7 +180,7 @@ void CZensioView::showLogo()
     const QPixmap logo = QPixmap::fromImage(logoPicture());
     if (button == nullptr || logo.isNull())
         return;
-    const QSize size = QSize(150, 70) * m_zoom;
+    const QSize size = QSize(150, 70) * m_zoom.factor();
     button->setIcon(QIcon(logo.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     button->setIconSize(size);
 }

@@ -4,6 +4,7 @@
 #include "core/Notenblatt.h"
 #include "print/ReportJob.h"
 #include "ui/FormExchange.h"
+#include "ui/FormZoom.h"
 #include "ui/ResultDisplay.h"
 #include "ui/SheetView.h"
 #include "uikit/ControlMap.h"
@@ -97,18 +98,8 @@ public:
 
     QSize sizeHint() const override;
 
-    // The form's zoom: the template's font and every place scaled together. Until the user
-    // chooses one it follows the window, so that the whole form shows; a chosen zoom is kept in
-    // the settings and may need the scroll bars.
-    static constexpr qreal kMinZoom = 0.5;
-    static constexpr qreal kMaxZoom = 3.0;
-    static constexpr qreal kZoomStep = 0.1;
-    qreal zoom() const { return m_zoom; }
-    // The zoom the user chose, or 0 while the form follows the window.
-    qreal chosenZoom() const { return m_chosenZoom; }
-    void zoomIn();
-    void zoomOut();
-    void zoomToFit();
+    // The form's zoom, which the frame's zoom commands change.
+    FormZoom& zoom() { return m_zoom; }
 
     // The layer that rings the focused control and marks the controls a message concerns.
     MarkLayer* marks() const { return m_marks; }
@@ -127,10 +118,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void chooseZoom(qreal zoom);
-    void applyZoom(qreal zoom);
-    // The largest zoom at which the whole form fits the visible area.
-    qreal fittingZoom() const;
+    // What grows with the form's font besides the controls' places.
+    void followZoom();
     // The form's buttons and its timer, connected by number in one place.
     void connectControls();
     void connectEdits();
@@ -151,12 +140,11 @@ private:
     QString m_chosenMessage;
     QString m_explanation;
     bool m_logoPending = true;
-    qreal m_zoom = 1.0;
-    qreal m_chosenZoom = 0.0;
 
     QWidget* m_page;
     DialogTemplate m_template;
     ControlMap m_controls;
+    FormZoom m_zoom;
     ResultDisplay m_results;
     FormExchange m_exchange;
     ListBox* m_messageList;

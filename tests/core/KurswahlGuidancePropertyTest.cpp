@@ -1,7 +1,7 @@
 #include "core/KurswahlGuidance.h"
+#include "core/KurswahlGuidanceTexts.h"
 #include "core/KurswahlLists.h"
 #include "core/PflichtHalbjahre.h"
-#include "core/RuleMessages.h"
 #include "core/SubjectCatalogue.h"
 
 #include <algorithm>
@@ -165,11 +165,13 @@ CompletionOutlook plainOutlook(const Kurswahl& partial, EveryChoice& every)
         return outlook;
     if (witness == nullptr) {
         outlook.refusingRule = CourseRule::AllExamsChosen;
-        outlook.refusal = withoutUnderscores(storedKurswahlMessage(CourseRule::AllExamsChosen));
         return outlook;
     }
     outlook.refusingRule = witness->check.rule;
-    outlook.refusal = witness->check.shownMessage();
+    if (outlook.refusingRule == CourseRule::MandatorySemesters)
+        outlook.pflichtAnzahl = witness->pflichtAnzahl;
+    // The guidance words its refusal as the dialog's "FEHLER" box does.
+    EXPECT_EQ(refusalText(outlook), witness->check.shownMessage());
     return outlook;
 }
 
@@ -248,7 +250,7 @@ void expectSame(const CompletionOutlook& guided, const CompletionOutlook& plain,
     EXPECT_EQ(guided.completions, plain.completions) << what;
     EXPECT_EQ(guided.accepted, plain.accepted) << what;
     EXPECT_EQ(guided.refusingRule, plain.refusingRule) << what;
-    EXPECT_EQ(guided.refusal, plain.refusal) << what;
+    EXPECT_EQ(guided.pflichtAnzahl, plain.pflichtAnzahl) << what;
 }
 
 std::vector<std::string> codesOf(const std::vector<EntryOutlook>& entries)

@@ -1,5 +1,6 @@
 #include "core/KurswahlGuidance.h"
 
+#include "core/KurswahlGuidanceTexts.h"
 #include "tests/support/KurswahlFixtures.h"
 
 #include <functional>
@@ -106,7 +107,7 @@ TEST(KurswahlGuidanceTest, CountsTheCompletionsAndNamesTheRuleThatRefusesThemAll
         EXPECT_EQ(outlook.completions, c.completions);
         EXPECT_EQ(outlook.accepted, c.accepted);
         EXPECT_EQ(outlook.refusingRule, c.rule);
-        EXPECT_EQ(outlook.refusal, c.refusal);
+        EXPECT_EQ(refusalText(outlook), c.refusal);
         EXPECT_EQ(guideKurswahl(c.wahl).choice.accepted, c.accepted);
     }
 }
@@ -118,7 +119,7 @@ TEST(KurswahlGuidanceTest, EveryControlIsJudgedAsTheDialogWouldChangeTheChoice)
     lks.lk2 = "PI";
     const KurswahlGuidance guidance = guideKurswahl(lks);
     // Physics beside the mathematics LK breaks the rule of two task fields, whatever follows.
-    EXPECT_EQ(entry(guidance.pf3, "Phy").outlook.refusal, kTwoAreas);
+    EXPECT_EQ(refusalText(entry(guidance.pf3, "Phy").outlook), kTwoAreas);
     for (const char* code : {"Deu", "Eng", "Ge", "PoWi"})
         EXPECT_TRUE(entry(guidance.pf3, code).outlook.possible()) << code;
     EXPECT_TRUE(entry(guidance.pf4, "Phy").outlook.possible());
@@ -132,7 +133,7 @@ TEST(KurswahlGuidanceTest, EveryControlIsJudgedAsTheDialogWouldChangeTheChoice)
     EXPECT_FALSE(religion.ethik.has_value()) << "ethics is locked while religion is taken";
     ASSERT_TRUE(religion.religion.has_value());
     EXPECT_EQ(religion.religion->accepted, 1) << "a ticked box leaves the choice as it stands";
-    EXPECT_EQ(religion.franzBelegt->refusal, tooMany(25));
+    EXPECT_EQ(refusalText(*religion.franzBelegt), tooMany(25));
     EXPECT_EQ(entry(religion.pf3, "Ge").outlook.refusingRule, CourseRule::MandatorySemesters);
 
     Kurswahl german;
@@ -140,7 +141,7 @@ TEST(KurswahlGuidanceTest, EveryControlIsJudgedAsTheDialogWouldChangeTheChoice)
     german.pf3 = "Ge";
     german.pf4 = "PoWi";
     const KurswahlGuidance bll = guideKurswahl(german);
-    EXPECT_EQ(bll.bll.refusal, kGermanNotBll);
+    EXPECT_EQ(refusalText(bll.bll), kGermanNotBll);
     EXPECT_TRUE(bll.muendlich.possible());
     EXPECT_EQ(entry(bll.pf5, "Mat").outlook.refusingRule, CourseRule::German);
 }

@@ -42,6 +42,8 @@ private slots:
     void formFollowsTheWindowUntilAZoomIsChosen();
     void zoomCommandsScaleFontAndPlacesTogether();
     void chosenZoomIsRememberedByTheNextWindow();
+    void zoomStaysOnTenthsWithinItsLimits_data();
+    void zoomStaysOnTenthsWithinItsLimits();
     void anExampleOpensWholeOnTheScreenAndUnmodified();
     void choosingAMessageMarksWhatItConcerns_data();
     void choosingAMessageMarksWhatItConcerns();
@@ -241,7 +243,7 @@ void FormAppearanceTest::newLeavesNoFrameOfThePreviousStudent()
 
 void FormAppearanceTest::formFollowsTheWindowUntilAZoomIsChosen()
 {
-    QCOMPARE(view()->chosenZoom(), 0.0);
+    QCOMPARE(view()->zoom().chosen(), 0.0);
     for (const QSize size : {QSize(700, 500), QSize(1300, 700), QSize(1800, 1000)}) {
         frame()->resize(size);
         QCoreApplication::processEvents();
@@ -249,9 +251,9 @@ void FormAppearanceTest::formFollowsTheWindowUntilAZoomIsChosen()
         const QSize shown = view()->widget()->size();
         QVERIFY(shown.width() <= room.width() && shown.height() <= room.height());
         // Filled: one step larger would not fit any more, unless the smallest zoom is reached.
-        if (view()->zoom() > CZensioView::kMinZoom) {
-            const QSize larger =
-                DialogBuilder::pageSize(DialogTemplateParser::load(CZensioView::kTemplateId), view()->zoom() + 0.05);
+        if (view()->zoom().factor() > FormZoom::kMinZoom) {
+            const QSize larger = DialogBuilder::pageSize(DialogTemplateParser::load(CZensioView::kTemplateId),
+                                                         view()->zoom().factor() + 0.05);
             QVERIFY(larger.width() > room.width() || larger.height() > room.height());
         }
     }
@@ -261,12 +263,12 @@ void FormAppearanceTest::formFollowsTheWindowUntilAZoomIsChosen()
 void FormAppearanceTest::zoomCommandsScaleFontAndPlacesTogether()
 {
     const DialogTemplate dialog = DialogTemplateParser::load(CZensioView::kTemplateId);
-    const qreal fitting = view()->zoom();
+    const qreal fitting = view()->zoom().factor();
     QVERIFY(triggerCommand(command::kZoomIn));
     QVERIFY(triggerCommand(command::kZoomIn));
-    const qreal zoom = view()->zoom();
+    const qreal zoom = view()->zoom().factor();
     QVERIFY(zoom > fitting + 0.15);
-    QCOMPARE(view()->chosenZoom(), zoom);
+    QCOMPARE(view()->zoom().chosen(), zoom);
     QCOMPARE(Settings().formZoom(), zoom);
     QCOMPARE(view()->widget()->font().pointSizeF(), dialog.fontPointSize * zoom);
     const DialogUnits units = DialogBuilder::unitsFor(dialog, zoom);
@@ -277,11 +279,11 @@ void FormAppearanceTest::zoomCommandsScaleFontAndPlacesTogether()
     QVERIFY(control<QLabel>(form::kResultText)->font().pointSizeF() >= 1.4 * dialog.fontPointSize * zoom);
 
     QVERIFY(triggerCommand(command::kZoomOut));
-    QVERIFY(view()->zoom() < zoom);
+    QVERIFY(view()->zoom().factor() < zoom);
     QVERIFY(triggerCommand(command::kZoomToFit));
-    QCOMPARE(view()->chosenZoom(), 0.0);
+    QCOMPARE(view()->zoom().chosen(), 0.0);
     QCOMPARE(Settings().formZoom(), 0.0);
-    QCOMPARE(view()->zoom(), fitting);
+    QCOMPARE(view()->zoom().factor(), fitting);
     // The keys are the usual ones.
     QCOMPARE(action(command::kZoomIn)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
     QCOMPARE(action(command::kZoomOut)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
@@ -291,13 +293,51 @@ void FormAppearanceTest::zoomCommandsScaleFontAndPlacesTogether()
 void FormAppearanceTest::chosenZoomIsRememberedByTheNextWindow()
 {
     QVERIFY(triggerCommand(command::kZoomIn));
-    const qreal zoom = view()->zoom();
+    const qreal zoom = view()->zoom().factor();
     {
         CMainFrame next;
-        QCOMPARE(next.view()->zoom(), zoom);
-        QCOMPARE(next.view()->chosenZoom(), zoom);
+        QCOMPARE(next.view()->zoom().factor(), zoom);
+        QCOMPARE(next.view()->zoom().chosen(), zoom);
     }
     QVERIFY(triggerCommand(command::kZoomToFit));
+}
+
+void FormAppearanceTest::zoomStaysOnTenthsWithinItsLimits_data()
+{
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<double>("taken");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<double>("after");
+
+    QTest::addRow("in on tenths") << 1.23 << 1.23 << command::kZoomIn << 1.3;
+    QTest::addRow("out on tenths") << 1.27 << 1.27 << command::kZoomOut << 1.2;
+    QTest::addRow("in stops at the largest") << 2.95 << 2.95 << command::kZoomIn << FormZoom::kMaxZoom;
+    QTest::addRow("out stops at the smallest") << 0.55 << 0.55 << command::kZoomOut << FormZoom::kMinZoom;
+    // A stored zoom the commands cannot reach (edited by hand, or of another version) is passed over.
+    QTest::addRow("stored too large") << 7.0 << 0.0 << 0 << 0.0;
+    QTest::addRow("stored too small") << 0.2 << 0.0 << 0 << 0.0;
+}
+
+void FormAppearanceTest::zoomStaysOnTenthsWithinItsLimits()
+{
+    QFETCH(double, stored);
+    QFETCH(double, taken);
+    QFETCH(int, command);
+    QFETCH(double, after);
+
+    Settings().setValue(Settings::Key::FormZoom, stored);
+    CMainFrame next;
+    QCOMPARE(next.view()->zoom().chosen(), taken);
+    if (command == 0) {
+        QVERIFY(next.view()->zoom().factor() <= FormZoom::kMaxZoom);
+        return;
+    }
+    QCOMPARE(next.view()->zoom().factor(), taken);
+    QVERIFY(next.action(command)->isEnabled());
+    next.action(command)->trigger();
+    QCOMPARE(next.view()->zoom().factor(), after);
+    QCOMPARE(next.view()->zoom().chosen(), after);
+    QCOMPARE(Settings().formZoom(), after);
 }
 
 void FormAppearanceTest::anExampleOpensWholeOnTheScreenAndUnmodified()

@@ -421,7 +421,7 @@ void ZensioViewTest::wheelChangesNoListAndScrollsTheFormElsewhere()
     frame()->resize(500, 400);
     // Larger than the window, as a teacher may choose it.
     for (int i = 0; i < 3; ++i)
-        view()->zoomIn();
+        view()->zoom().zoomIn();
     QCoreApplication::processEvents();
     QScrollBar* scroll = view()->verticalScrollBar();
     QVERIFY(scroll->maximum() > 0);
@@ -443,7 +443,7 @@ void ZensioViewTest::wheelChangesNoListAndScrollsTheFormElsewhere()
     }
     tick();
     QCOMPARE(view()->sheet().row(0).cell(0).pointsText(), std::string("10"));
-    view()->zoomToFit();
+    view()->zoom().zoomToFit();
     frame()->fitToForm();
 }
 
@@ -569,7 +569,7 @@ void ZensioViewTest::logoShowsOnTheButton()
 {
     auto* logo = control<QPushButton>(form::kLogoButton);
     QVERIFY(!logo->icon().isNull());
-    QCOMPARE(logo->iconSize(), QSize(150, 70) * view()->zoom());
+    QCOMPARE(logo->iconSize(), QSize(150, 70) * view()->zoom().factor());
     QVERIFY(logo->isEnabled());
 }
 

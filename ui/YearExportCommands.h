@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/GradeFileEvaluation.h"
+
+#include <QFutureWatcher>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QPrinter;
+class QWidget;
+class YearOverviewFilter;
+class YearOverviewModel;
+
+// The year overview's exports "Als Tabelle speichern...", "Alle Berichte als PDF..." and "Alle
+// drucken...", one run function each, each asking for its file or printer first. They take the
+// students as the table shows them: filtered and in its order.
+class YearExportCommands
+{
+public:
+    // The title names the PDF, the print job and the progress windows.
+    YearExportCommands(QWidget& owner, QPrinter& printer, const YearOverviewModel& model,
+                       const YearOverviewFilter& filter, const QString& title);
+    // Cancels a PDF still being written and waits for its thread.
+    ~YearExportCommands();
+
+    YearExportCommands(const YearExportCommands&) = delete;
+    YearExportCommands& operator=(const YearExportCommands&) = delete;
+
+    // The table as an Excel workbook, or as CSV where the chosen name ends so.
+    void saveTable();
+    // The reports of the files read again as they are now, one page each, into one PDF, written
+    // off the GUI thread; while one is written, another is not begun.
+    void savePdf();
+    // The same reports as one print job.
+    void printAll();
+
+private:
+    std::vector<GradeFileEvaluation> shownRows() const;
+    // The files of the shown students that could be read.
+    QStringList shownPaths() const;
+    void pdfFinished();
+
+    QWidget& m_owner;
+    QPrinter& m_printer;
+    const YearOverviewModel& m_model;
+    const YearOverviewFilter& m_filter;
+    QString m_title;
+    QFutureWatcher<QString> m_pdf;
+};
