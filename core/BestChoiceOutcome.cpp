@@ -43,16 +43,6 @@ bool bestChoiceAvailable(const CNotenblatt& sheet)
     return sheet.row(0).code() != code::kNB;
 }
 
-std::optional<int> bestChoiceGain(const CNotenblatt& sheet)
-{
-    if (!bestChoiceAvailable(sheet))
-        return std::nullopt;
-    const BestChoiceOutcome outcome = bestChoiceOutcome(sheet);
-    if (!outcome.choice.possible)
-        return std::nullopt;
-    return outcome.gain();
-}
-
 std::vector<SemesterCell> ticksAdded(const CountedChoice& choice)
 {
     return changedTo(choice, true);

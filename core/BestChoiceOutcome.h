@@ -2,7 +2,6 @@
 
 #include "core/BestCountedChoice.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +29,6 @@ BestChoiceOutcome bestChoiceOutcome(const CNotenblatt& sheet);
 
 // The best choice needs a course selection, as setting all points does: row 0 holds a course.
 bool bestChoiceAvailable(const CNotenblatt& sheet);
-
-// The points that the best choice adds to the GK block, 0 when the ticks are already best; empty
-// without a course selection or when no ticks can meet the rules.
-std::optional<int> bestChoiceGain(const CNotenblatt& sheet);
 
 // The free cells that the choice ticks and those it unticks, in row order.
 std::vector<SemesterCell> ticksAdded(const CountedChoice& choice);

@@ -163,10 +163,10 @@ void appendBest(std::string& out, const BestChoiceEvaluation& best)
 std::string evaluationJson(const GradeFileEvaluation& e)
 {
     std::string out = "{\"file\": ";
-    appendString(out, e.file);
+    appendString(out, e.path);
     appendKey(out, "ok");
-    out += e.ok ? "true" : "false";
-    if (!e.ok) {
+    out += e.readable ? "true" : "false";
+    if (!e.readable) {
         appendKey(out, "error");
         appendString(out, e.error);
         out += '}';

@@ -147,11 +147,11 @@ std::string bestChoiceLine(const BestChoiceEvaluation& best)
 std::string evaluationSummary(const GradeFileEvaluation& e)
 {
     std::ostringstream out;
-    if (!e.ok) {
-        out << printable(e.file) << ": " << printable(e.error) << '\n';
+    if (!e.readable) {
+        out << printable(e.path) << ": " << printable(e.error) << '\n';
         return out.str();
     }
-    out << printable(e.file) << ": " << (e.studentName.empty() ? "(ohne Namen)" : printable(e.studentName));
+    out << printable(e.path) << ": " << (e.studentName.empty() ? "(ohne Namen)" : printable(e.studentName));
     if (!e.className.empty())
         out << ", Klasse " << printable(e.className);
     out << '\n';

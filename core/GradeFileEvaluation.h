@@ -13,6 +13,8 @@
 // with it, on a forecast copy when points are assumed.
 struct BestChoiceEvaluation {
     std::optional<int> assumedPoints;
+    // The sheet holds a course selection; without one the window offers no best choice.
+    bool available = false;
     bool possible = false;
     // When possible: the GK sum gained against the ticks as they are (on the same copy).
     int gain = 0;
@@ -29,19 +31,19 @@ struct BestChoiceEvaluation {
     std::vector<std::string> unmet;
 };
 
-// What the best choice is asked for: nothing, or the choice with points assumed or not.
-struct BestChoiceRequest {
-    std::optional<int> assumedPoints;
-};
-
 // One grade file loaded into a fresh, reset sheet exactly as the window loads it, then evaluated
-// as one tick of the evaluation does. The total and the grade are always computed, as the
-// report does, also for a sheet that has not passed.
+// as one tick of the evaluation does: the one record behind `zensio --evaluate` (plain, --json
+// and --csv), the year overview and its exports. The total and the grade are always computed,
+// as the report does, also for a sheet that has not passed.
 struct GradeFileEvaluation {
-    std::string file;
-    bool ok = false;
+    // The path as it was given, and its name without the folder as the overview and the CSV
+    // show it (valid UTF-8).
+    std::string path;
+    std::string fileName;
+    bool readable = false;
     // The message the window would show when the file cannot be read.
     std::string error;
+    // The notices shown while loading, in order.
     std::vector<std::string> notices;
     std::string studentName;
     std::string className;
@@ -57,7 +59,27 @@ struct GradeFileEvaluation {
     std::string resultText;
     // As the form's sorted list shows them: underscores removed, duplicates kept.
     std::vector<std::string> messages;
-    // With --targets: what the open exams and the additional orals still must bring.
+    // When asked for: what the open exams and the additional orals still must bring.
     std::optional<ExamTargets> targets;
     std::optional<BestChoiceEvaluation> best;
+
+    int lkBlock() const { return lk[kLkBlockTotal]; }
+    // A failing sheet and an unreadable file are both marked in red.
+    bool failing() const { return !readable || !passed; }
+    // What the best choice adds to the GK block, 0 when the ticks are already best; empty when
+    // it was not asked for, without a course selection, or when no ticks can meet the rules.
+    std::optional<int> bestGain() const;
 };
+
+// The titles of a row's columns after the file name, in the overview, the CSV and the spreadsheet.
+inline constexpr std::array<const char*, 10> kStudentColumnTitles{
+    "Name", "Klasse", "LK-Block", "GK-Anzahl", "GK-Block", "Prüfungsblock", "Gesamt", "Note", "Ergebnis", "Meldungen"};
+inline constexpr const char* kFileColumnTitle = "Datei";
+// After the others in the overview and the spreadsheet; the CSV keeps its fixed columns.
+inline constexpr const char* kBestGainColumnTitle = "Beste Wertung";
+
+// The messages on one line, joined by " | ".
+std::string messagesLine(const GradeFileEvaluation& evaluation);
+
+// "2.10" as German texts write it: "2,10".
+std::string withDecimalComma(std::string number);

@@ -33,16 +33,16 @@ std::string studentCsvHeader()
     return header + kCsvLineEnd;
 }
 
-std::string studentCsvLine(const StudentRow& row)
+std::string studentCsvLine(const GradeFileEvaluation& row)
 {
     std::array<std::string, 11> fields;
-    fields[0] = row.file;
+    fields[0] = row.fileName;
     if (row.readable) {
         fields[1] = row.studentName;
         fields[2] = row.className;
-        fields[3] = std::to_string(row.lkBlock);
+        fields[3] = std::to_string(row.lkBlock());
         fields[4] = std::to_string(row.gkCount);
-        fields[5] = std::to_string(row.gkBlock);
+        fields[5] = std::to_string(row.gkSum);
         fields[6] = std::to_string(row.examBlock);
         fields[7] = std::to_string(row.total);
         fields[8] = withDecimalComma(row.grade);

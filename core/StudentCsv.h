@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StudentRow.h"
+#include "core/GradeFileEvaluation.h"
 
 #include <string>
 #include <string_view>
@@ -19,4 +19,4 @@ std::string csvField(std::string_view text);
 std::string studentCsvHeader();
 // One line, CR LF included. An unreadable file has its error under "Ergebnis" and the figures
 // empty.
-std::string studentCsvLine(const StudentRow& row);
+std::string studentCsvLine(const GradeFileEvaluation& row);

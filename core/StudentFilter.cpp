@@ -1,6 +1,6 @@
 #include "core/StudentFilter.h"
 
-bool matchesStudentFilter(const StudentRow& row, StudentFilter filter)
+bool matchesStudentFilter(const GradeFileEvaluation& row, StudentFilter filter)
 {
     switch (filter) {
     case StudentFilter::All:

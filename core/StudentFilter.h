@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StudentRow.h"
+#include "core/GradeFileEvaluation.h"
 
 // Which rows the year overview shows.
 enum class StudentFilter {
@@ -11,4 +11,4 @@ enum class StudentFilter {
     WithMessages,
 };
 
-bool matchesStudentFilter(const StudentRow& row, StudentFilter filter);
+bool matchesStudentFilter(const GradeFileEvaluation& row, StudentFilter filter);

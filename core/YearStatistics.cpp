@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-void YearStatistics::add(const StudentRow& row)
+void YearStatistics::add(const GradeFileEvaluation& row)
 {
     ++files;
     if (!row.readable) {
@@ -50,7 +50,7 @@ const char* bandLabel(YearStatistics::Band band)
     return "nicht bestanden";
 }
 
-double gradeNumber(const StudentRow& row)
+double gradeNumber(const GradeFileEvaluation& row)
 {
     if (!row.readable)
         return 0.0;

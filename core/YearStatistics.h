@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StudentRow.h"
+#include "core/GradeFileEvaluation.h"
 
 #include <array>
 #include <optional>
@@ -19,7 +19,7 @@ struct YearStatistics {
     // The sum of the passed students' grades, for the mean.
     double gradeSum = 0.0;
 
-    void add(const StudentRow& row);
+    void add(const GradeFileEvaluation& row);
     // The mean grade of the students who passed; nothing when none has.
     std::optional<double> meanGrade() const;
 };
@@ -27,4 +27,4 @@ struct YearStatistics {
 // "1,0–1,9", "2,0–2,9", "3,0–4,0", "nicht bestanden".
 const char* bandLabel(YearStatistics::Band band);
 // The grade of a row as a number; 0 for a file that cannot be read.
-double gradeNumber(const StudentRow& row);
+double gradeNumber(const GradeFileEvaluation& row);

@@ -3,18 +3,21 @@
 #include "core/AssumedPoints.h"
 #include "core/BestChoiceOutcome.h"
 #include "core/SheetEvaluation.h"
+#include "core/TextEncoding.h"
 #include "file/GradeFileRead.h"
+#include "file/GradeFolder.h"
 
 namespace
 {
 
 constexpr int kFirstGkRow = 2;
 
-BestChoiceEvaluation bestChoice(const CNotenblatt& loaded, const BestChoiceRequest& request)
+BestChoiceEvaluation bestChoice(const CNotenblatt& loaded, std::optional<int> assumedPoints)
 {
     BestChoiceEvaluation best;
-    best.assumedPoints = request.assumedPoints;
-    const CNotenblatt sheet = request.assumedPoints ? withAssumedPoints(loaded, *request.assumedPoints) : loaded;
+    best.assumedPoints = assumedPoints;
+    best.available = bestChoiceAvailable(loaded);
+    const CNotenblatt sheet = assumedPoints ? withAssumedPoints(loaded, *assumedPoints) : loaded;
     const BestChoiceOutcome outcome = bestChoiceOutcome(sheet);
     best.possible = outcome.choice.possible;
     if (!best.possible) {
@@ -44,7 +47,8 @@ BestChoiceEvaluation bestChoice(const CNotenblatt& loaded, const BestChoiceReque
 GradeFileEvaluation evaluated(const std::string& path, LoadedGradeFile loaded, const EvaluateOptions& options)
 {
     GradeFileEvaluation evaluation;
-    evaluation.file = path;
+    evaluation.path = path;
+    evaluation.fileName = validUtf8(fileNameOf(path));
     if (!loaded.ok()) {
         evaluation.error = std::move(loaded.error);
         return evaluation;
@@ -52,10 +56,10 @@ GradeFileEvaluation evaluated(const std::string& path, LoadedGradeFile loaded, c
 
     const CNotenblatt& sheet = loaded.sheet;
     const SheetEvaluation result = evaluateSheet(sheet);
-    evaluation.ok = true;
+    evaluation.readable = true;
     evaluation.notices = std::move(loaded.notices);
-    evaluation.studentName = sheet.studentName;
-    evaluation.className = sheet.className;
+    evaluation.studentName = validUtf8(sheet.studentName);
+    evaluation.className = validUtf8(sheet.className);
     evaluation.weightedExam = result.figures.weightedExam;
     evaluation.examBlock = result.figures.examBlock;
     evaluation.lk = result.figures.lk;
@@ -69,7 +73,7 @@ GradeFileEvaluation evaluated(const std::string& path, LoadedGradeFile loaded, c
     if (options.targets)
         evaluation.targets = examTargets(sheet);
     if (options.best)
-        evaluation.best = bestChoice(sheet, BestChoiceRequest{options.assumedPoints});
+        evaluation.best = bestChoice(sheet, options.assumedPoints);
     return evaluation;
 }
 

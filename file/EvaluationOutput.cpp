@@ -14,10 +14,10 @@ int printCsv(const std::vector<std::string>& files, std::ostream& out)
     int status = 0;
     out << studentCsvHeader();
     for (const std::string& file : files) {
-        const StudentRow row = readStudentRow(file);
-        if (!row.readable)
+        const GradeFileEvaluation evaluation = evaluateGradeFile(file);
+        if (!evaluation.readable)
             status = 1;
-        out << studentCsvLine(row);
+        out << studentCsvLine(evaluation);
     }
     return status;
 }
@@ -36,7 +36,7 @@ int writeEvaluations(const std::vector<std::string>& arguments, const EvaluateOp
     bool first = true;
     for (const std::string& file : files) {
         const GradeFileEvaluation evaluation = evaluateGradeFile(file, options);
-        if (!evaluation.ok)
+        if (!evaluation.readable)
             status = 1;
         if (options.json) {
             out << evaluationJson(evaluation) << '\n';

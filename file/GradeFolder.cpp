@@ -1,10 +1,5 @@
 #include "file/GradeFolder.h"
 
-#include "core/BestChoiceOutcome.h"
-#include "core/SheetEvaluation.h"
-#include "core/TextEncoding.h"
-#include "file/GradeFileRead.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
@@ -77,18 +72,4 @@ std::string fileNameOf(const std::string& path)
     if (slash == std::string_view::npos || trimmed.size() == 1)
         return std::string(trimmed);
     return std::string(trimmed.substr(slash + 1));
-}
-
-StudentRow readStudentRow(const std::string& path, GainOfBestChoice gain)
-{
-    std::string file = validUtf8(fileNameOf(path));
-    LoadedGradeFile loaded = loadFreshGradeFile(path);
-    if (!loaded.ok())
-        return unreadableStudentRow(std::move(file), std::move(loaded.error));
-    StudentRow row = studentRow(std::move(file), loaded.sheet, evaluateSheet(loaded.sheet));
-    row.studentName = validUtf8(row.studentName);
-    row.className = validUtf8(row.className);
-    if (gain == GainOfBestChoice::Compute)
-        row.bestGain = bestChoiceGain(loaded.sheet);
-    return row;
 }

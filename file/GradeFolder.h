@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/StudentRow.h"
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,9 +17,3 @@ std::vector<std::string> expandGradeFileArguments(const std::vector<std::string>
 
 // The name without its folder, as the overview and the CSV show it.
 std::string fileNameOf(const std::string& path);
-
-enum class GainOfBestChoice { Skip, Compute };
-
-// One grade file read by loadFreshGradeFile and evaluated by evaluateSheet, as the window and
-// `zensio --evaluate` do; with the gain of the best choice when asked for.
-StudentRow readStudentRow(const std::string& path, GainOfBestChoice gain = GainOfBestChoice::Skip);

@@ -49,7 +49,7 @@ struct RowFormats {
     lxw_format* grade;
 };
 
-bool writeRow(lxw_worksheet* sheet, lxw_row_t line, const StudentRow& row, const RowFormats& formats)
+bool writeRow(lxw_worksheet* sheet, lxw_row_t line, const GradeFileEvaluation& row, const RowFormats& formats)
 {
     lxw_col_t column = 0;
     bool ok = true;
@@ -59,7 +59,7 @@ bool writeRow(lxw_worksheet* sheet, lxw_row_t line, const StudentRow& row, const
     const auto number = [&](double value, lxw_format* format) {
         ok = ok && worksheet_write_number(sheet, line, column++, value, format) == LXW_NO_ERROR;
     };
-    text(row.file);
+    text(row.fileName);
     if (!row.readable) {
         column = 9;
         text(row.error);
@@ -67,17 +67,17 @@ bool writeRow(lxw_worksheet* sheet, lxw_row_t line, const StudentRow& row, const
     }
     text(row.studentName);
     text(row.className);
-    for (const int value : {row.lkBlock, row.gkCount, row.gkBlock, row.examBlock, row.total})
+    for (const int value : {row.lkBlock(), row.gkCount, row.gkSum, row.examBlock, row.total})
         number(value, formats.text);
     number(gradeNumber(row), formats.grade);
     text(row.resultText);
     text(messagesLine(row));
-    if (row.bestGain)
-        number(*row.bestGain, formats.text);
+    if (const std::optional<int> gain = row.bestGain())
+        number(*gain, formats.text);
     return ok;
 }
 
-bool fillWorkbook(lxw_workbook* book, const std::vector<StudentRow>& rows)
+bool fillWorkbook(lxw_workbook* book, const std::vector<GradeFileEvaluation>& rows)
 {
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Jahrgang");
     lxw_format* header = workbook_add_format(book);
@@ -108,7 +108,7 @@ bool fillWorkbook(lxw_workbook* book, const std::vector<StudentRow>& rows)
         return false;
     worksheet_freeze_panes(sheet, 1, 0);
     lxw_row_t line = 1;
-    for (const StudentRow& row : rows) {
+    for (const GradeFileEvaluation& row : rows) {
         if (!writeRow(sheet, line++, row, row.failing() ? red : plain))
             return false;
     }
@@ -117,16 +117,16 @@ bool fillWorkbook(lxw_workbook* book, const std::vector<StudentRow>& rows)
 
 } // namespace
 
-bool writeStudentCsv(const QString& path, const std::vector<StudentRow>& rows)
+bool writeStudentCsv(const QString& path, const std::vector<GradeFileEvaluation>& rows)
 {
     std::string text = kUtf8ByteOrderMark;
     text += studentCsvHeader();
-    for (const StudentRow& row : rows)
+    for (const GradeFileEvaluation& row : rows)
         text += studentCsvLine(row);
     return writeWholeFile(path, QByteArray::fromStdString(text));
 }
 
-bool writeStudentXlsx(const QString& path, const std::vector<StudentRow>& rows)
+bool writeStudentXlsx(const QString& path, const std::vector<GradeFileEvaluation>& rows)
 {
     // The workbook is written beside the old file under another name and renamed over it only
     // when complete, so the old file stays whole when the disk is full.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StudentRow.h"
+#include "core/GradeFileEvaluation.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@
 // replaces the file only when it was written whole; on failure the old file stays as it was.
 
 // CSV as `zensio --evaluate --csv` prints it, after a UTF-8 byte-order mark.
-bool writeStudentCsv(const QString& path, const std::vector<StudentRow>& rows);
+bool writeStudentCsv(const QString& path, const std::vector<GradeFileEvaluation>& rows);
 // An .xlsx workbook: a header row that stays in view, numbers as numbers, the grade with two
 // decimals, failing rows in red.
-bool writeStudentXlsx(const QString& path, const std::vector<StudentRow>& rows);
+bool writeStudentXlsx(const QString& path, const std::vector<GradeFileEvaluation>& rows);

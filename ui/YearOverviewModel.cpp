@@ -2,6 +2,7 @@
 
 #include "core/BestChoiceOutcome.h"
 #include "core/PointsText.h"
+#include "file/EvaluateGradeFile.h"
 #include "file/GradeFolder.h"
 
 #include <QColor>
@@ -31,7 +32,7 @@ std::string toSystemPath(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-QString joinedMessages(const StudentRow& row)
+QString joinedMessages(const GradeFileEvaluation& row)
 {
     QStringList messages;
     for (const std::string& message : row.messages)
@@ -121,7 +122,7 @@ YearOverviewModel::Entry YearOverviewModel::readEntry(const std::string& path)
     entry.path = QFile::decodeName(path.c_str());
     // Taken before reading, so that a change while the file is read is noticed later.
     entry.stamp = stampOf(entry.path);
-    entry.student = readStudentRow(path, GainOfBestChoice::Compute);
+    entry.student = evaluateGradeFile(path, {.best = true});
     return entry;
 }
 
@@ -281,7 +282,7 @@ QVariant YearOverviewModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const Entry& entry = m_entries[static_cast<std::size_t>(index.row())];
-    const StudentRow& student = entry.student;
+    const GradeFileEvaluation& student = entry.student;
     const int column = index.column();
     const bool number = (column >= LkBlock && column <= Grade) || column == BestChoiceGain;
     switch (role) {
@@ -296,7 +297,7 @@ QVariant YearOverviewModel::data(const QModelIndex& index, int role) const
         if (column == Result)
             return data(index, Qt::DisplayRole);
         if (column == BestChoiceGain && student.readable)
-            return gainToolTip(student.bestGain);
+            return gainToolTip(student.bestGain());
         return {};
     case Qt::ForegroundRole:
         return student.failing() ? QVariant(kFailingRed) : QVariant();
@@ -313,15 +314,15 @@ QVariant YearOverviewModel::data(const QModelIndex& index, int role) const
     switch (column) {
     case Name:
         // A file without a readable name is known by its file name.
-        return fromUtf8(student.studentName.empty() ? student.file : student.studentName);
+        return fromUtf8(student.studentName.empty() ? student.fileName : student.studentName);
     case Class:
         return fromUtf8(student.className);
     case LkBlock:
-        return student.lkBlock;
+        return student.lkBlock();
     case GkCount:
         return student.gkCount;
     case GkBlock:
-        return student.gkBlock;
+        return student.gkSum;
     case ExamBlock:
         return student.examBlock;
     case Total:
@@ -332,12 +333,14 @@ QVariant YearOverviewModel::data(const QModelIndex& index, int role) const
         return fromUtf8(student.readable ? student.resultText : student.error);
     case Messages:
         return student.messages.empty() ? QString() : fromUtf8(student.messages.front());
-    case BestChoiceGain:
+    case BestChoiceGain: {
+        const std::optional<int> gain = student.bestGain();
         if (role == kSortRole)
-            return student.bestGain.value_or(-1);
-        if (!student.bestGain)
+            return gain.value_or(-1);
+        if (!gain)
             return QStringLiteral("–");
-        return *student.bestGain > 0 ? QStringLiteral("+%1").arg(*student.bestGain) : QStringLiteral("0");
+        return *gain > 0 ? QStringLiteral("+%1").arg(*gain) : QStringLiteral("0");
+    }
     default:
         return {};
     }

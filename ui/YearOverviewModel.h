@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StudentRow.h"
+#include "core/GradeFileEvaluation.h"
 #include "core/YearStatistics.h"
 
 #include <QAbstractTableModel>
@@ -52,7 +52,7 @@ public:
     // Stops reading; the rows read so far stay.
     void cancelLoading();
 
-    const StudentRow& student(int row) const { return m_entries[static_cast<std::size_t>(row)].student; }
+    const GradeFileEvaluation& student(int row) const { return m_entries[static_cast<std::size_t>(row)].student; }
     QString path(int row) const { return m_entries[static_cast<std::size_t>(row)].path; }
     YearStatistics statistics() const;
 
@@ -79,7 +79,7 @@ private:
     struct Entry {
         QString path;
         Stamp stamp;
-        StudentRow student;
+        GradeFileEvaluation student;
     };
 
     static Entry readEntry(const std::string& path);

@@ -316,9 +316,9 @@ void YearOverviewWindow::loadingFinished()
     updateSummary();
 }
 
-std::vector<StudentRow> YearOverviewWindow::shownRows() const
+std::vector<GradeFileEvaluation> YearOverviewWindow::shownRows() const
 {
-    std::vector<StudentRow> rows;
+    std::vector<GradeFileEvaluation> rows;
     for (int row = 0; row < m_filter->rowCount(); ++row)
         rows.push_back(m_model->student(m_filter->sourceRow(row)));
     return rows;
@@ -345,7 +345,7 @@ void YearOverviewWindow::saveTable()
     const bool csv = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
     if (!csv && !path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
         path += QStringLiteral(".xlsx");
-    const std::vector<StudentRow> rows = shownRows();
+    const std::vector<GradeFileEvaluation> rows = shownRows();
     if (!(csv ? writeStudentCsv(path, rows) : writeStudentXlsx(path, rows)))
         showMessageBox(this, fileError(path), QString(), MessageIcon::Error);
 }

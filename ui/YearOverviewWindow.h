@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StudentRow.h"
+#include "core/GradeFileEvaluation.h"
 
 #include <QFutureWatcher>
 #include <QMainWindow>
@@ -58,7 +58,7 @@ private:
     void loadingFinished();
     void pdfFinished();
     // The students as the table shows them: filtered and in its order.
-    std::vector<StudentRow> shownRows() const;
+    std::vector<GradeFileEvaluation> shownRows() const;
     QStringList shownPaths() const;
 
     CZensioDoc& m_document;

@@ -295,15 +295,6 @@ TEST(BestChoiceOutcomeTest, GainTotalAndGrade)
     EXPECT_TRUE(best.alreadyBest());
     EXPECT_FALSE(best.better());
     EXPECT_EQ(best.gain(), 0);
-
-    // The overview's column: the gain, or nothing where no choice can be made.
-    EXPECT_EQ(bestChoiceGain(sheet), 7);
-    EXPECT_EQ(bestChoiceGain(passingSheet()), 0);
-    CNotenblatt open = passingSheet();
-    for (CFach& row : open.rows)
-        row.cell(3).writePoints(CHalbjahr::kNoGrade);
-    EXPECT_EQ(bestChoiceGain(open), std::nullopt);
-    EXPECT_EQ(bestChoiceGain(CNotenblatt{}), std::nullopt);
 }
 
 TEST(BestChoiceOutcomeTest, TextsOfGradesCellsAndUnmetRules)

@@ -1,5 +1,7 @@
 #include "core/StudentCsv.h"
 
+#include "core/SheetEvaluation.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -26,14 +28,14 @@ TEST(StudentCsvTest, FieldIsQuotedOnlyWhenItMustBe)
 
 TEST(StudentCsvTest, LinesOfAReadableAndAnUnreadableFile)
 {
-    StudentRow row;
-    row.file = "ben.zsn";
+    GradeFileEvaluation row;
+    row.fileName = "ben.zsn";
     row.readable = true;
     row.studentName = "Ben Schmidt";
     row.className = "BG 13;b";
-    row.lkBlock = 110;
+    row.lk[kLkBlockTotal] = 110;
     row.gkCount = 24;
-    row.gkBlock = 215;
+    row.gkSum = 215;
     row.examBlock = 136;
     row.total = 461;
     row.grade = "3.10";
@@ -44,8 +46,10 @@ TEST(StudentCsvTest, LinesOfAReadableAndAnUnreadableFile)
               "Datei;Name;Klasse;LK-Block;GK-Anzahl;GK-Block;Prüfungsblock;Gesamt;Note;Ergebnis;Meldungen\r\n");
     EXPECT_EQ(studentCsvLine(row), "ben.zsn;Ben Schmidt;\"BG 13;b\";110;24;215;136;461;3,10;"
                                    "Das Abitur ist nicht bestanden!;\"Erste Meldung | Zweite \"\"Meldung\"\"\"\r\n");
-    EXPECT_EQ(studentCsvLine(unreadableStudentRow("kaputt.zsn", "Unerwartetes Dateiformat.")),
-              "kaputt.zsn;;;;;;;;;Unerwartetes Dateiformat.;\r\n");
+    GradeFileEvaluation unreadable;
+    unreadable.fileName = "kaputt.zsn";
+    unreadable.error = "Unerwartetes Dateiformat.";
+    EXPECT_EQ(studentCsvLine(unreadable), "kaputt.zsn;;;;;;;;;Unerwartetes Dateiformat.;\r\n");
 }
 
 } // namespace

@@ -7,14 +7,22 @@
 namespace
 {
 
-StudentRow student(const char* grade, bool passed, std::vector<std::string> messages = {})
+GradeFileEvaluation student(const char* grade, bool passed, std::vector<std::string> messages = {})
 {
-    StudentRow row;
-    row.file = "x.zsn";
+    GradeFileEvaluation row;
+    row.fileName = "x.zsn";
     row.readable = true;
     row.grade = grade;
     row.passed = passed;
     row.messages = std::move(messages);
+    return row;
+}
+
+GradeFileEvaluation unreadableFile(const char* error)
+{
+    GradeFileEvaluation row;
+    row.fileName = "kaputt.zsn";
+    row.error = error;
     return row;
 }
 
@@ -46,7 +54,7 @@ TEST(YearStatisticsTest, CountsAndMeanOfTheStudentsWhoPassed)
     statistics.add(student("1.50", true));
     statistics.add(student("2.50", true));
     statistics.add(student("3.60", false));
-    statistics.add(unreadableStudentRow("kaputt.zsn", "Unerwartetes Dateiformat."));
+    statistics.add(unreadableFile("Unerwartetes Dateiformat."));
 
     EXPECT_EQ(statistics.files, 4);
     EXPECT_EQ(statistics.passed, 2);
@@ -61,12 +69,12 @@ TEST(YearStatisticsTest, CountsAndMeanOfTheStudentsWhoPassed)
 
 TEST(YearStatisticsTest, FiltersOfTheOverview)
 {
-    const StudentRow passed = student("2.10", true);
-    const StudentRow passedWithMessage = student("2.10", true, {"Meldung"});
-    const StudentRow failed = student("3.10", false, {"Meldung"});
-    const StudentRow unreadable = unreadableStudentRow("kaputt.zsn", "Fehler beim Öffnen des Dokuments.");
+    const GradeFileEvaluation passed = student("2.10", true);
+    const GradeFileEvaluation passedWithMessage = student("2.10", true, {"Meldung"});
+    const GradeFileEvaluation failed = student("3.10", false, {"Meldung"});
+    const GradeFileEvaluation unreadable = unreadableFile("Fehler beim Öffnen des Dokuments.");
     const struct {
-        const StudentRow& row;
+        const GradeFileEvaluation& row;
         bool all, notPassed, withMessages;
     } cases[] = {
         {passed, true, false, false},

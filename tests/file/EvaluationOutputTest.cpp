@@ -51,11 +51,38 @@ TEST_F(EvaluationOutputTest, JsonLineOfAFailedStudent)
               "\"messages\": [\"Eine LK Prüfung muss über 5 Punkten sein !\"]}");
 }
 
+TEST_F(EvaluationOutputTest, RecordOfAReadableAndAnUnreadableFile)
+{
+    const std::string benPath = write("ben.zsn", storeGradeFile(benSchmidtFailed()));
+    const GradeFileEvaluation ben = evaluateGradeFile(benPath);
+    EXPECT_TRUE(ben.readable);
+    EXPECT_EQ(ben.path, benPath);
+    EXPECT_EQ(ben.fileName, "ben.zsn");
+    EXPECT_EQ(ben.studentName, benSchmidtFailed().studentName);
+    EXPECT_EQ(ben.lkBlock(), 110);
+    EXPECT_EQ(ben.gkCount, 24);
+    EXPECT_EQ(ben.gkSum, 215);
+    EXPECT_EQ(ben.examBlock, 136);
+    EXPECT_EQ(ben.total, 461);
+    EXPECT_EQ(ben.grade, "3.10");
+    EXPECT_FALSE(ben.passed);
+    EXPECT_TRUE(ben.failing());
+    EXPECT_EQ(ben.messages, std::vector<std::string>{"Eine LK Prüfung muss über 5 Punkten sein !"});
+
+    const std::string missingPath = (m_folder / "fehlt.zsn").string();
+    const GradeFileEvaluation missing = evaluateGradeFile(missingPath);
+    EXPECT_FALSE(missing.readable);
+    EXPECT_TRUE(missing.failing());
+    EXPECT_EQ(missing.path, missingPath);
+    EXPECT_EQ(missing.fileName, "fehlt.zsn");
+    EXPECT_EQ(missing.error, kOpenFailedText);
+}
+
 TEST_F(EvaluationOutputTest, RetiredCourseGivesItsNotice)
 {
     const GradeFileEvaluation evaluation =
         evaluateGradeFileBytes("clara.zsn", storeGradeFile(claraWeissRetiredCourse()));
-    ASSERT_TRUE(evaluation.ok);
+    ASSERT_TRUE(evaluation.readable);
     EXPECT_TRUE(evaluation.passed);
     EXPECT_EQ(evaluation.resultText, "Das Abitur ist bestanden!");
     ASSERT_EQ(evaluation.notices.size(), 1u);
@@ -65,7 +92,7 @@ TEST_F(EvaluationOutputTest, RetiredCourseGivesItsNotice)
 TEST_F(EvaluationOutputTest, ZeroByteFileIsAnEmptySheet)
 {
     const GradeFileEvaluation evaluation = evaluateGradeFileBytes("leer.zsn", "");
-    ASSERT_TRUE(evaluation.ok);
+    ASSERT_TRUE(evaluation.readable);
     EXPECT_FALSE(evaluation.passed);
     EXPECT_EQ(evaluation.gkCount, 0);
     EXPECT_EQ(evaluation.total, 0);
@@ -149,7 +176,7 @@ TEST_F(EvaluationOutputTest, PlainSummaryShowsControlCharactersAsPlaceholders)
         EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << static_cast<int>(c);
 
     GradeFileEvaluation unreadable;
-    unreadable.file = "a\xff\x1b.zsn";
+    unreadable.path = "a\xff\x1b.zsn";
     unreadable.error = "Fehler beim Öffnen des Dokuments.";
     EXPECT_EQ(evaluationSummary(unreadable),
               "a" + placeholder + placeholder + ".zsn: Fehler beim Öffnen des Dokuments.\n");
@@ -158,7 +185,7 @@ TEST_F(EvaluationOutputTest, PlainSummaryShowsControlCharactersAsPlaceholders)
 TEST_F(EvaluationOutputTest, FileNamesAreEscapedInJson)
 {
     GradeFileEvaluation evaluation;
-    evaluation.file = "a\"b\\c\n\x01\xFF.zsn";
+    evaluation.path = "a\"b\\c\n\x01\xFF.zsn";
     evaluation.error = "Unerwartetes Dateiformat.";
     EXPECT_EQ(evaluationJson(evaluation), "{\"file\": \"a\\\"b\\\\c\\n\\u0001\xEF\xBF\xBD.zsn\", \"ok\": false, "
                                           "\"error\": \"Unerwartetes Dateiformat.\"}");
@@ -295,6 +322,32 @@ TEST_F(EvaluationOutputTest, PlainSummaryGivesTheGainOfTheBestChoice)
             evaluationSummary(evaluateGradeFileBytes("anna.zsn", storeGradeFile(c.sheet), c.request));
         const std::size_t at = summary.find("  Beste Wertung");
         EXPECT_EQ(at == std::string::npos ? "" : summary.substr(at), c.line);
+    }
+}
+
+// The overview's column: the gain of the best choice, or nothing where no choice can be made.
+TEST_F(EvaluationOutputTest, GainOfTheBestChoiceForTheOverview)
+{
+    CNotenblatt better = passingSheet();
+    better.row(passing::kSport).cell(0).writePoints(15);
+    better.row(passing::kSport).cell(1).writePoints(12);
+    CNotenblatt withoutCourseSelection = better;
+    withoutCourseSelection.row(0).setCode("NB");
+    const struct {
+        const char* name;
+        CNotenblatt sheet;
+        EvaluateOptions options;
+        std::optional<int> gain;
+    } cases[] = {
+        {"a gain", better, {.best = true}, 7},
+        {"already best", passingSheet(), {.best = true}, 0},
+        {"not asked for", better, {}, std::nullopt},
+        {"no ticks meet the rules", inTheMiddleOfTheCourse(passingSheet()), {.best = true}, std::nullopt},
+        {"no course selection", withoutCourseSelection, {.best = true}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(evaluateGradeFileBytes("blatt.zsn", storeGradeFile(c.sheet), c.options).bestGain(), c.gain);
     }
 }
 

@@ -1,8 +1,5 @@
 #include "file/GradeFolder.h"
 
-#include "file/GradeFile.h"
-#include "tests/support/ExampleSheets.h"
-
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -86,29 +83,6 @@ TEST_F(GradeFolderTest, FileNameWithoutItsFolder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(fileNameOf(c.path), c.name) << c.path;
-}
-
-TEST_F(GradeFolderTest, RowsOfAReadableAndAnUnreadableFile)
-{
-    const StudentRow ben = readStudentRow(write("ben.zsn", storeGradeFile(benSchmidtFailed())));
-    EXPECT_TRUE(ben.readable);
-    EXPECT_EQ(ben.file, "ben.zsn");
-    EXPECT_EQ(ben.studentName, benSchmidtFailed().studentName);
-    EXPECT_EQ(ben.lkBlock, 110);
-    EXPECT_EQ(ben.gkCount, 24);
-    EXPECT_EQ(ben.gkBlock, 215);
-    EXPECT_EQ(ben.examBlock, 136);
-    EXPECT_EQ(ben.total, 461);
-    EXPECT_EQ(ben.grade, "3.10");
-    EXPECT_FALSE(ben.passed);
-    EXPECT_TRUE(ben.failing());
-    EXPECT_EQ(ben.messages, std::vector<std::string>{"Eine LK Prüfung muss über 5 Punkten sein !"});
-
-    const StudentRow missing = readStudentRow(path("fehlt.zsn"));
-    EXPECT_FALSE(missing.readable);
-    EXPECT_TRUE(missing.failing());
-    EXPECT_EQ(missing.file, "fehlt.zsn");
-    EXPECT_EQ(missing.error, kOpenFailedText);
 }
 
 } // namespace
