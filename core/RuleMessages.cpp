@@ -7,6 +7,9 @@
 namespace
 {
 
+// Exactly as the form has always listed them, slips included (the space before "!", the double
+// space, "GKS", "sie", "!!"): the message list sorts by these very bytes and `--evaluate --json`
+// prints them. The underscores around umlauts are the stored form that withoutUnderscores removes.
 constexpr std::array<std::string_view, kRuleMessageCount> kStoredTexts{
     "Sie haben zu viele GKs eingebracht, bitte w_ä_hlen sie 24!",
     "Sie haben zu wenig GKS eingebracht, bitte w_ä_hlen sie 24!",
