@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-// The best choice of the brought-in basic-course semesters.
+// The best choice of the counted GK semesters.
 
 // The messages that the "Wertung?" ticks can raise or clear; every other message depends on the
 // entered points alone.
