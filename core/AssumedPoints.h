@@ -11,6 +11,6 @@ bool hasOpenSemesters(const CNotenblatt& sheet);
 // The sheet with every offered semester cell that has no grade holding the points.
 CNotenblatt withAssumedPoints(CNotenblatt sheet, int points);
 
-// The mean of the entered basic-course semesters (rows 2 to 19, points 0 to 15), rounded down;
+// The mean of the entered GK semesters (rows 2 to 19, points 0 to 15), rounded down;
 // 5 when none is entered, the least that does not count as under 5.
 int defaultAssumedPoints(const CNotenblatt& sheet);

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-// The best choice of the brought-in basic-course semesters. The tick rules are the rules whose
+// The best choice of the counted GK semesters. The tick rules are the rules whose
 // messages the "Wertung?" ticks can raise or clear (followsTicks in the table of rule messages).
 
 // Whether the rule checks of the sheet raise none of the tick messages.

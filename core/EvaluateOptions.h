@@ -10,7 +10,7 @@ struct EvaluateOptions {
     bool csv = false;
     // What the open exams and the additional orals still must bring.
     bool targets = false;
-    // The best choice of the brought-in GK semesters, with P points assumed in every semester
+    // The best choice of the counted GK semesters, with P points assumed in every semester
     // without a grade yet when assumedPoints holds P.
     bool best = false;
     std::optional<int> assumedPoints{};

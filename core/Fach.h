@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-// One subject row: its code, the advanced-course flag, the exam form and the four semesters
+// One subject row: its code, the LK flag, the exam form and the four semesters
 // Q1 to Q4. Giving a row a code applies the code's mandatory and offered semesters.
 class CFach
 {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-// The best choice of the brought-in GK semesters of one file, and the evaluation of the sheet
+// The best choice of the counted GK semesters of one file, and the evaluation of the sheet
 // with it, on a forecast copy when points are assumed.
 struct BestChoiceEvaluation {
     std::optional<int> assumedPoints;
@@ -24,7 +24,7 @@ struct BestChoiceEvaluation {
     int total = 0;
     std::string grade;
     bool passed = false;
-    // Every brought-in cell of rows 2 to 19 with the choice, and the free cells it changes.
+    // Every counted cell of rows 2 to 19 with the choice, and the free cells it changes.
     std::vector<SemesterCell> counted;
     std::vector<SemesterCell> changed;
     // When not possible: the rules no ticks can meet, as the message list shows them.

@@ -8,11 +8,11 @@
 // learning achievement ("Besondere Lernleistung") that replaces the exam.
 enum class ArtPf5 { None, Muendlich, Praesentation, BLL };
 
-// One course choice as the course-selection dialog edits it. An empty code means the list has no
+// One course selection as the course-selection dialog edits it. An empty code means the list has no
 // choice yet. A new choice has every code empty, no kind, every flag false except physik.
 struct Kurswahl {
-    std::string lk1; // first advanced course, written exam 1
-    std::string lk2; // second advanced course (technical), written exam 2
+    std::string lk1; // first LK, written exam 1
+    std::string lk2; // second LK (technical), written exam 2
     std::string pf3; // third exam subject, written
     std::string pf4; // fourth exam subject, oral
     std::string pf5; // fifth exam subject, of the kind artPf5

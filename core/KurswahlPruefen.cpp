@@ -11,6 +11,9 @@
 namespace
 {
 
+// Exactly as the dialog has always shown them, slips included ("Konfesion", "P_ü_fungsfache",
+// "Pr_ü_fungsf_ü_chern", "gew_ü_hlt"): a corrected word would be a message users have never
+// seen. The underscores around umlauts are the stored form; withoutUnderscores removes them.
 constexpr std::array<std::string_view, 12> kStoredTexts{
     "In den drei schriftlichen Pr_ü_fungsf_ä_chern m_ü_ssen zwei Aufgabenfelder belegt werden!",
     "Bitte Pr_ü_fungsf_ä_cher w_ä_hlen!",

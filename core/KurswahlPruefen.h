@@ -32,7 +32,7 @@ constexpr int courseRuleNumber(CourseRule rule)
     return static_cast<int>(rule);
 }
 
-// The outcome of validating a course choice: the first rule that failed with its message, or
+// The outcome of validating a course selection: the first rule that failed with its message, or
 // acceptance with the notices to show before the choice is taken over.
 struct KurswahlCheck {
     // None when accepted; otherwise the failed rule.
@@ -73,6 +73,6 @@ inline constexpr std::array<CourseRule, 12> kCourseRuleOrder{CourseRule::TwoSubj
                                                              CourseRule::MandatorySemesters};
 
 // Runs the rules in their order (1, FirstLkPhysik, 2 to 11) on the choice; pflichtAnzahl is
-// the count of mandatory basic-course semesters that PflichtHalbjahreZaehlen gives for the same
+// the count of mandatory GK semesters that PflichtHalbjahreZaehlen gives for the same
 // choice. The first rule that fails rejects the choice.
 KurswahlCheck KurswahlPruefen(const Kurswahl& wahl, int pflichtAnzahl);

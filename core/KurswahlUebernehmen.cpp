@@ -129,7 +129,7 @@ int nthRowOf(const Rows& rows, const std::string& code, int n)
 
 void carryOver(const CFach& old, CFach& fresh)
 {
-    // A "BLL" row is taken like a basic course here: the ticks a user can set on it must
+    // A "BLL" row is taken like a GK here: the ticks a user can set on it must
     // survive a repeated selection. Its mandatory cells are never overwritten.
     const bool copyTicks = fresh.examForm() == examform::kNone || fresh.examForm() == examform::kBLL;
     for (int q = 0; q < CFach::kSemesters; ++q) {

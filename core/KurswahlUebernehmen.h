@@ -10,7 +10,7 @@
 // points already entered travel with their subject into every semester the new row offers; the
 // "Wertung?" ticks travel into the cells the user can tick (neither mandatory nor in an exam row
 // other than a "BLL" one). Every old row is read, even past an empty one. Where a code stands in
-// several rows (a "BLL" fifth exam in an advanced course), old and new rows are paired by their
+// several rows (a "BLL" fifth exam in an LK), old and new rows are paired by their
 // order among the rows carrying that code, so that neither row's entries are lost. The exam
 // texts and the personal fields stay as they are.
 void KurswahlUebernehmen(const Kurswahl& wahl, CNotenblatt& sheet);
@@ -19,6 +19,6 @@ void KurswahlUebernehmen(const Kurswahl& wahl, CNotenblatt& sheet);
 // form leaves the label as it is.
 void updateFifthExamLabel(CNotenblatt& sheet);
 
-// After a selection that leaves fewer than 24 basic-course semesters brought in, raises the
-// reminders to bring in PoWi and TL (rule messages 7 and 8).
+// After a selection that leaves fewer than 24 GK semesters counted, raises the
+// reminders to count PoWi and TL (rule messages 7 and 8).
 void addSelectionReminders(const CNotenblatt& sheet, RuleMessageList& messages);

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-// The grade sheet of one student: twenty subject rows (rows 0 and 1 the advanced courses,
+// The sheet of one student: twenty subject rows (rows 0 and 1 the LKs,
 // rows 0 to 4 the exam subjects), the exam texts and the personal fields. A plain value.
 struct CNotenblatt {
     static constexpr int kRows = 20;

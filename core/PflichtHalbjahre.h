@@ -6,7 +6,7 @@
 
 #include <array>
 
-// At most this many basic-course semesters may be brought in, so a choice whose forced ones
+// At most this many GK semesters may be counted, so a choice whose forced ones
 // exceed it cannot be completed.
 inline constexpr int kMaxPflichtHalbjahre = kRequiredGkSemesters;
 
@@ -23,5 +23,5 @@ struct PflichtHalbjahre {
     bool kombinationMoeglich = true;
 };
 
-// Counts the forced basic-course semesters of a choice. Meaningful once lk1 is chosen.
+// Counts the forced GK semesters of a choice. Meaningful once lk1 is chosen.
 PflichtHalbjahre PflichtHalbjahreZaehlen(const Kurswahl& wahl);

@@ -128,6 +128,7 @@ std::string subjectRowLine(const CNotenblatt& sheet, int row)
 
 std::string examLine(const CNotenblatt& sheet, int examSubject)
 {
+    // "schftl GK" stands as the printed report has always abbreviated it.
     static const char* const kWrittenLabels[] = {"1.LK", "2.LK", "schftl GK"};
     const int row = examSubject - 1;
     if (examSubject <= 3) {
@@ -148,6 +149,7 @@ std::vector<ReportLine> reportLines(const CNotenblatt& sheet, const ReportFigure
 {
     const int lkTotal = figures.lk[kLkBlockTotal];
     std::vector<ReportLine> lines;
+    // The title keeps its odd genitive ("des Zensios"), as every printed report has shown it.
     lines.push_back({"Ergebnisse des Zensios - Druckversion", 0, 125, false});
     lines.push_back({"Ergebnisse für " + withoutTrailingSpace(sheet.studentName) + "   Klasse:   " + sheet.className, 0,
                      200, false});

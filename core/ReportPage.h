@@ -35,6 +35,8 @@ struct ReportPage {
 };
 
 inline constexpr int kHeaderNameRight = 2325;
+// The old version number stands as every report's footer has printed it; the trailing spaces set
+// the print date that follows apart.
 inline constexpr const char* kReportCredit = "Erstellt mit Zensio 2.0 - Abiturberechnung       ";
 inline constexpr const char* kUntitledTitle = "Unbenannt";
 

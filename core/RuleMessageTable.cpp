@@ -13,8 +13,10 @@ constexpr bool kFullCount = true;
 
 using M = RuleMessage;
 
-// The texts are the program's own, kept byte for byte (double blanks and the spelling of "GKS"
-// included): stored files and the users' habits know them.
+// The texts are the program's own, kept byte for byte, slips included (the space before "!", the
+// double space, "GKS", "sie", "!!"): the message list sorts by these very bytes and
+// `--evaluate --json` prints them. The underscores around umlauts are the stored form that
+// withoutUnderscores removes.
 constexpr std::array<RuleMessageRow, kRuleMessageCount> kRows{{
     {M::SportWithAttest, "Sport Kurse mit Attest k_ö_nnen nicht eingebracht werden!", kTicks, kAnyCount, 0, 0,
      rulecheck::sportWithAttest, rulefocus::sportWithAttest},

@@ -11,7 +11,7 @@
 // "Reli", "Ethik"; 3 for "Mat", "Phy", "Bio"; 0 for every other code. Case-sensitive.
 int AufgabenfeldVon(std::string_view code);
 
-// The twelve candidate basic courses in their fixed order, each slot holding its code, or "NB"
+// The twelve candidate GKs in their fixed order, each slot holding its code, or "NB"
 // where the choice leaves the slot empty: "Deu", "Mat", "Eng", "Phy" or "Bio", "Ge", "Ethik" or
 // "Reli" (or none), "PoWi", "TL", "TW-Er", "Sport", "D.Lit", "Franz" (or none).
 inline constexpr int kCandidateCount = 12;

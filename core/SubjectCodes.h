@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-// Exactly this many basic-course semesters are brought in; no more may be forced.
+// Exactly this many GK semesters are counted; no more may be forced.
 inline constexpr int kRequiredGkSemesters = 24;
 
 // The subject codes that the logic names. Codes are compared exactly and case-sensitively.
@@ -32,9 +32,9 @@ inline constexpr const char* kMB = "MB";
 inline constexpr const char* kPI = "PI";
 } // namespace code
 
-// The general advanced courses, which the first LK is one of.
+// The general LKs, which the first LK is one of.
 inline constexpr std::array<const char*, 4> kGeneralLkCodes{code::kDeu, code::kEng, code::kMat, code::kPhy};
-// The technical advanced courses, which the second LK is one of.
+// The technical LKs, which the second LK is one of.
 inline constexpr std::array<const char*, 4> kTechnicalLkCodes{code::kET, code::kGMT, code::kMB, code::kPI};
 
 // The additional courses: "D.Lit" and the retired courses that older files still hold.
@@ -53,6 +53,8 @@ constexpr bool isOneOf(std::string_view code, std::initializer_list<std::string_
 namespace examform
 {
 inline constexpr const char* kNone = "false";
+// Misspelt on purpose: every grade file stores this text as the exam form of rows 0 to 2, so the
+// missing "i" is part of the file format.
 inline constexpr const char* kWritten = "Schrftlich";
 inline constexpr const char* kOral = "Mündlich";
 inline constexpr const char* kPresentation = "Präsentation";

@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-// Conversions between the UTF-8 texts of the sheet and the encodings of the grade file. None of
-// them fails: a sequence that cannot be decoded becomes U+FFFD.
+// Conversions between the UTF-8 texts of the sheet and the encodings of the grade file, and the
+// repair of a text that must be UTF-8, such as a file name in the JSON output. None of them
+// fails: a sequence that cannot be decoded becomes U+FFFD.
 
 std::u16string utf8ToUtf16(std::string_view utf8);
 std::string utf16ToUtf8(std::u16string_view utf16);

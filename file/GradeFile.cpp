@@ -1,11 +1,11 @@
 #include "file/GradeFile.h"
 
 #include "core/KurswahlUebernehmen.h"
+#include "core/RetiredCourses.h"
 #include "core/SheetReset.h"
 #include "core/SubjectCodes.h"
 #include "file/ArchiveReader.h"
 #include "file/ArchiveWriter.h"
-#include "file/RetiredCourses.h"
 
 namespace
 {
@@ -68,8 +68,8 @@ void loadFields(ArchiveReader& reader, CNotenblatt& sheet)
         sheet.row(kFifthExamRow).setExamForm(fifthExamForm);
 }
 
-// A "BLL" in an advanced course repeats that course in row 4; the special learning achievement
-// replaces its semesters, so none of them is brought in. A "BLL" in a basic course keeps its
+// A "BLL" in an LK repeats that course in row 4; the special learning achievement
+// replaces its semesters, so none of them is counted. A "BLL" in a GK keeps its
 // saved flags.
 void applyFifthExamForm(CNotenblatt& sheet)
 {
@@ -134,7 +134,7 @@ GradeFileLoad loadGradeFile(std::string_view bytes, CNotenblatt& sheet)
         result.error = reader.error() == ArchiveReader::Error::EndOfFile ? kUnexpectedFormatText : kOpenFailedText;
         return result;
     }
-    result.notices = replaceRetiredCourses(loaded);
+    result.notices = replaceRetiredCourses(loaded, MigrationStep::Load);
     applyFifthExamForm(loaded);
     applyExamRows(loaded);
     sheet = std::move(loaded);

@@ -37,6 +37,8 @@ const KeyInfo& info(Settings::Key key)
 
 } // namespace
 
+// The application wizard's default name, kept because every installation stores its settings,
+// its recent files and its admission password under it.
 QString Settings::organisationName()
 {
     return QStringLiteral("Vom lokalen Anwendungs-Assistenten generierte Anwendungen");

@@ -105,6 +105,7 @@ bool VersionCheck::isCurrent() const
     return !localCopy || isCurrentAgainst(*localCopy);
 }
 
+// The leading and trailing spaces of the text stand as users have always seen the message.
 ServiceMessage VersionCheck::updateMessage() const
 {
     return {QStringLiteral("Fehler bei der Versionskontrolle"),

@@ -11,7 +11,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 
-// "Beste Wertung": the best choice of the brought-in GK semesters for a sheet, its gain, the
+// "Beste Wertung": the best choice of the counted GK semesters for a sheet, its gain, the
 // cells it would tick and untick, and, while semesters are still blank, the forecast with
 // assumed points. The dialog only shows; the command applies the choice.
 class BestChoiceDialog : public QDialog

@@ -15,6 +15,7 @@ std::vector<MenuDefinition> mainMenu()
               QStringLiteral("Zeigt alle Notendateien eines Ordners in einer Übersicht.\nJahrgang öffnen")},
              {kFileSave, QStringLiteral("&Speichern\tStrg+S"),
               QStringLiteral("Speichert das aktive Dokument.\nSpeichern")},
+             // "einem neuem Namen" is the status text as the program has always shown it.
              {kFileSaveAs, QStringLiteral("Speichern &unter..."),
               QStringLiteral("Speichert das aktive Dokument unter einem neuem Namen.\nSpeichern unter")},
              {},

@@ -19,7 +19,7 @@ class DropDownList;
 // The course-selection dialog (template 311). The object lives as long as the grade form and
 // keeps its choice between openings; every opening starts from the template's controls and
 // shows the choice in them. While it is open it keeps the exam lists consistent with the
-// choice, recounts the forced basic-course semesters every 750 ms and draws them as numbered
+// choice, recounts the forced GK semesters every 750 ms and draws them as numbered
 // boxes. It shows what the choice still allows: list entries, boxes and buttons after which no
 // valid combination remains are greyed, with the rule that refuses them all as tooltip, yet stay
 // usable; a line under the buttons counts the valid combinations left and names the fields still

@@ -35,6 +35,7 @@ namespace
 const QString kAttest = QStringLiteral("Attest");
 
 const QString kResetQuestion = QStringLiteral("Wollen Sie wirklich alle Daten löschen?");
+// The space and backspace after "ä" and "ü" stand as the program has always asked the question.
 const QString kUnlockQuestion =
     QStringLiteral("Um Kurse abzuwä \bhlen, muss erst eine Genehmigung vom Schulleiter eingeholt werden!\n"
                    "Weiterhin ist eine Kontrolle bezü \bglich der abgewä \bhlten Kurse durch den Tutor notwendig!\n\n"

@@ -26,7 +26,7 @@ class ListBox;
 class MarkLayer;
 class WheelBlocker;
 
-// The main grade form (template 101): owns the grade sheet, shows it in its controls, and while
+// The main grade form (template 101): owns the sheet, shows it in its controls, and while
 // the evaluation timer runs re-evaluates it every second.
 class CZensioView : public QScrollArea, public SheetView
 {
@@ -132,7 +132,7 @@ private:
     void showChosenMessage();
     QList<QWidget*> controlsOf(const RuleMessageFocus& focus) const;
     void explainMessages();
-    // Without a course choice the course button is the default and the grid says what comes first.
+    // Without a course selection the course button is the default and the grid says what comes first.
     void showCourseChoiceHint();
 
     CNotenblatt m_sheet;

@@ -112,7 +112,7 @@ public:
     void takeAll()
     {
         newStudent();
-        courseChoice();
+        courseSelection();
         filledSheet();
         bestChoice();
         examTargets();
@@ -140,7 +140,7 @@ private:
     }
 
     // Half a choice: the fifth exam list greys the subjects that would leave German out.
-    void courseChoice()
+    void courseSelection()
     {
         Pruefungsfachwaehlen dialog(&m_frame);
         Kurswahl wahl;

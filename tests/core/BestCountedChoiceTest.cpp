@@ -128,7 +128,7 @@ TEST(BestCountedChoiceTest, EachRuleSteersTheChoice)
          220,
          {{kPoWi, 2}, {kPoWi, 3}, {kDLit, 2}, {kDLit, 3}},
          noMessages()},
-        {"an Attest is never brought in",
+        {"an Attest is never counted",
          [](CNotenblatt& s) {
              s.row(kSport).cell(0).setPointsText("Attest");
              s.row(kSport).cell(0).setCounted(1);
@@ -349,7 +349,7 @@ TEST(AssumedPointsTest, DefaultIsTheRoundedDownMeanOfTheEnteredGkSemesters)
     };
     const Case cases[] = {
         {"ten everywhere", [](CNotenblatt&) {}, 10},
-        {"the advanced courses do not count", [](CNotenblatt& s) { s.row(0).writeAllPoints(15); }, 10},
+        {"the LKs do not count", [](CNotenblatt& s) { s.row(0).writeAllPoints(15); }, 10},
         {"one semester more rounds down",
          [](CNotenblatt& s) {
              points(s, kSport, {0}, 14);
@@ -428,7 +428,7 @@ public:
         return m_missing < 0 ? 0.0 : ways;
     }
 
-    // Only ticks that bring in exactly 24 and no "Attest" can let the count rules hold, and a
+    // Only ticks that count exactly 24 and no "Attest" can let the count rules hold, and a
     // branch that cannot reach the best sum found so far is left; everything else is left to
     // the rule checks.
     BruteForce run()

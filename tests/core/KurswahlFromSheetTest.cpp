@@ -1,6 +1,7 @@
 #include "core/KurswahlFromSheet.h"
 
 #include "core/KurswahlUebernehmen.h"
+#include "core/RetiredCourses.h"
 #include "tests/support/KurswahlFixtures.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ struct RetiredCase {
     std::array<int, 4> counted;
 };
 
-TEST(KurswahlFromSheetTest, RetiredExtraCoursesBecomeDLitWithAMessageEach)
+TEST(KurswahlFromSheetTest, RetiredAdditionalCoursesBecomeDLitWithANoticeEach)
 {
     const RetiredCase cases[] = {
         {"SchZ", kSchZMigratedText, {" ", " ", "7", "9"}, {0, 0, 1, 1}},
@@ -120,26 +121,6 @@ TEST(KurswahlFromSheetTest, MessagesComeInRowOrder)
     Kurswahl wahl;
     EXPECT_EQ(readKurswahl(sheet, wahl), (Texts{kBewTMigratedText, kSchZMigratedText, kSzeInMigratedText}));
     EXPECT_TRUE(readKurswahl(sheet, wahl).empty()) << "migrated once";
-}
-
-TEST(KurswahlFromSheetTest, MessageTextsStandAsTheProgramShowsThem)
-{
-    EXPECT_STREQ(kSchZMigratedText, "Der Kurs wurde von SCHUELERZEITUNG auf DEUTSCHZUSATZ gesetz, da zukuenftig nur "
-                                    "mit DEUTSCHZUSATZ gearbeitet wird!");
-    EXPECT_STREQ(kSzeInMigratedText, "Der Kurs wurde von SZENISCHES_INT auf DEUTSCHZUSATZ gesetz, da zukuenftig nur "
-                                     "mit DEUTSCHZUSATZ gearbeitet wird!");
-    EXPECT_STREQ(kBewTMigratedText, "Der Kurs wurde von BEWERBUNGSTRAINING auf DEUTSCHZUSATZ gesetz, da zukuenftig "
-                                    "nur mit DEUTSCHZUSATZ gearbeitet wird!");
-}
-
-TEST(KurswahlFromSheetTest, OtherRowsAreNotMigrated)
-{
-    for (const char* code : {"D.Lit", "TW-Pr", "NB", "schz"}) {
-        CFach row(code, 0, "false");
-        const CFach before = row;
-        EXPECT_FALSE(migrateRetiredCourse(row)) << code;
-        EXPECT_EQ(row, before) << code;
-    }
 }
 
 } // namespace

@@ -81,7 +81,7 @@ TEST(KurswahlUebernehmenTest, FirstSelectionOnAFreshSheetCarriesNothing)
     EXPECT_EQ(sheet.fifthExamLabel, "(mdl)");
     RuleMessageList messages;
     addSelectionReminders(sheet, messages);
-    EXPECT_EQ(messages.numbers(), (std::vector<int>{7, 8})) << "18 GK semesters brought in";
+    EXPECT_EQ(messages.numbers(), (std::vector<int>{7, 8})) << "18 GK semesters counted";
 }
 
 TEST(KurswahlUebernehmenTest, ChangingTheOralExamKeepsTheFormerExamRowsEntries)
@@ -102,7 +102,7 @@ TEST(KurswahlUebernehmenTest, ChangingTheOralExamKeepsTheFormerExamRowsEntries)
     EXPECT_EQ(cellsOf(sheet.row(3)), (Cells{"11c", "12c", "13c", "14c"})) << "Reli as exam subject";
     EXPECT_EQ(sheet.writtenExam, (std::array<std::string, 3>{"1", "2", "3"}));
 
-    // The user's own choices on the basic course travel on with the next selection.
+    // The user's own choices on the GK travel on with the next selection.
     sheet.row(6).cell(1).setCounted(0);
     wahl.artPf5 = ArtPf5::Praesentation;
     sheet = selected(wahl, sheet);
@@ -148,7 +148,7 @@ const LkBllCase kLkBllCases[] = {
      0, "Mat"},
 };
 
-TEST(KurswahlUebernehmenTest, BllInAnAdvancedCourseRepeatsItsRow)
+TEST(KurswahlUebernehmenTest, BllInAnLkRepeatsItsRow)
 {
     for (const LkBllCase& c : kLkBllCases) {
         SCOPED_TRACE(c.name);
@@ -167,7 +167,7 @@ TEST(KurswahlUebernehmenTest, BllInAnAdvancedCourseRepeatsItsRow)
     }
 }
 
-TEST(KurswahlUebernehmenTest, SelectingTwiceWithBllInAnAdvancedCourseLosesNoPoints)
+TEST(KurswahlUebernehmenTest, SelectingTwiceWithBllInAnLkLosesNoPoints)
 {
     for (const LkBllCase& c : kLkBllCases) {
         SCOPED_TRACE(c.name);
@@ -230,7 +230,7 @@ TEST(KurswahlUebernehmenTest, AttestTravelsWithTheSportRow)
     EXPECT_EQ(cellsOf(sheet.row(sport + 1)), (std::vector<std::string>{"Attest", "10", " ", "Attest"}));
 }
 
-TEST(KurswahlUebernehmenTest, BllInABasicCourseKeepsTheUsersTicks)
+TEST(KurswahlUebernehmenTest, BllInAGkKeepsTheUsersTicks)
 {
     Kurswahl wahl = exampleWahl();
     wahl.pf5 = "PoWi";
@@ -262,7 +262,7 @@ TEST(KurswahlUebernehmenTest, RowsAfterAGapAreStillCarriedOver)
     EXPECT_EQ(sheet.row(sheet.rowOf("Sport")).cell(2).pointsText(), "12");
 }
 
-TEST(KurswahlUebernehmenTest, EnoughBroughtInRaisesNoReminder)
+TEST(KurswahlUebernehmenTest, EnoughCountedRaisesNoReminder)
 {
     CNotenblatt sheet = selected(exampleWahl());
     for (int r : {5, 6, 7})

@@ -14,7 +14,7 @@ struct CountCase {
     int count;
 };
 
-TEST(PflichtHalbjahreTest, CountsForcedBasicCourseSemesters)
+TEST(PflichtHalbjahreTest, CountsForcedGkSemesters)
 {
     const CountCase cases[] = {
         {"worked example: Mat, Eng, Phy, exam Ge, TL, D.Lit, PoWi", [](Kurswahl&) {}, 21},

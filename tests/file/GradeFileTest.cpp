@@ -129,13 +129,13 @@ TEST(GradeFileTest, StoreThenLoadGivesBackEveryStoredField)
 
 TEST(GradeFileTest, ReopeningGivesTheSameEvaluation)
 {
-    CNotenblatt bllInBasicCourse = passingSheet();
-    bllInBasicCourse.row(4).setExamForm(examform::kBLL);
-    CNotenblatt bllInAdvancedCourse = passingSheet();
-    bllInAdvancedCourse.row(4) = bllInAdvancedCourse.row(1);
-    bllInAdvancedCourse.row(4).setLkFlag(0);
-    bllInAdvancedCourse.row(4).setExamForm(examform::kBLL);
-    bllInAdvancedCourse.row(4).setAllCounted(0);
+    CNotenblatt bllInGk = passingSheet();
+    bllInGk.row(4).setExamForm(examform::kBLL);
+    CNotenblatt bllInLk = passingSheet();
+    bllInLk.row(4) = bllInLk.row(1);
+    bllInLk.row(4).setLkFlag(0);
+    bllInLk.row(4).setExamForm(examform::kBLL);
+    bllInLk.row(4).setAllCounted(0);
     CNotenblatt withAttest = passingSheet();
     withAttest.row(passing::kSport).cell(1).writePoints(CHalbjahr::kAttest);
     withAttest.row(passing::kSport).cell(1).setCounted(1);
@@ -149,9 +149,9 @@ TEST(GradeFileTest, ReopeningGivesTheSameEvaluation)
         {"Anna Berger", annaBergerPassed()},
         {"Ben Schmidt", benSchmidtFailed()},
         {"Clara Weiß", claraWeissRetiredCourse()},
-        {"BLL in a basic course", bllInBasicCourse},
-        {"BLL in an advanced course", bllInAdvancedCourse},
-        {"Attest brought in", withAttest},
+        {"BLL in a GK", bllInGk},
+        {"BLL in an LK", bllInLk},
+        {"Attest counted", withAttest},
         {"points in a semester that is not offered", unlockedWithHiddenPoints},
     };
     for (const auto& [name, sheet] : cases) {
@@ -253,7 +253,7 @@ TEST(GradeFileTest, TwoRetiredRowsGiveTwoNoticesInRowOrder)
     EXPECT_NE(load.notices[1].find("SCHUELERZEITUNG"), std::string::npos);
 }
 
-TEST(GradeFileTest, BllAdjustsRowFourOnlyWhenItRepeatsAnAdvancedCourse)
+TEST(GradeFileTest, BllAdjustsRowFourOnlyWhenItRepeatsAnLk)
 {
     const struct {
         const char* lk1;

@@ -13,7 +13,7 @@
 CNotenblatt annaBergerPassed();
 // Ben Schmidt: LK "Mat" and "ET"; both LK exams under 5 points, so he fails on that one rule.
 CNotenblatt benSchmidtFailed();
-// Clara Weiß: saved by an older version with the retired course "Sze.In" brought in in Q2 and
+// Clara Weiß: saved by an older version with the retired course "Sze.In" counted in Q2 and
 // Q3; passes before and after the course becomes "D.Lit".
 CNotenblatt claraWeissRetiredCourse();
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-// Random course choices and entries for the property tests, repeatable from a seed.
+// Random course selections and entries for the property tests, repeatable from a seed.
 class RandomChoices
 {
 public:

@@ -1,5 +1,5 @@
-#include "core/KurswahlFromSheet.h"
 #include "core/KurswahlPruefen.h"
+#include "core/RetiredCourses.h"
 #include "core/RuleMessages.h"
 #include "core/SubjectCodes.h"
 #include "services/VersionCheck.h"
@@ -146,7 +146,7 @@ void CourseSelectionTest::freshFormToPassedAbitur()
     QVERIFY(control<DropDownList>(form::pointsListId(passing::kSport, 0))->hasEntry(QStringLiteral("Attest")));
     QVERIFY(!control<QWidget>(form::pointsListId(passing::kDLit, 0))->isVisibleTo(view()));
     QVERIFY(!control<QWidget>(form::countedBoxId(passing::kPhy, 0))->isEnabled());
-    // Fewer than 24 semesters are brought in yet: the reminders stand before the first tick.
+    // Fewer than 24 semesters are counted yet: the reminders stand before the first tick.
     QCOMPARE(control<ListBox>(form::kMessageList)->entries(), (QStringList{shownRuleMessage(7), shownRuleMessage(8)}));
 
     // The user enters the points and ticks of a passing student in the form.

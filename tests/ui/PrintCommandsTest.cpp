@@ -70,7 +70,7 @@ QString today()
     return QDate::currentDate().toString(QStringLiteral("dd.MM.yy"));
 }
 
-// The sheet fails: one GK semester too few is brought in.
+// The sheet fails: one GK semester too few is counted.
 CNotenblatt failingSheet()
 {
     CNotenblatt sheet = passingSheet();
