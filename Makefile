@@ -1,8 +1,9 @@
 # `make run` installs the missing Debian packages, builds, and opens the window with an example
 # grade file; without a display it says so and prints that file's evaluation instead.
 # `make test` builds and runs every test: the default build, its Debian package when dpkg-deb is
-# present, every test once more under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
-# fuzz run of the grade-file reader when clang is present.
+# present, every test that runs our compiled code once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer (the tests labelled static, which check sources and installation,
+# run only once), and a short fuzz run of the grade-file reader when clang is present.
 # `make package` builds the default build's Debian package, zensio_VERSION_ARCH.deb, into this folder.
 
 .PHONY: deps configure build run package test test-default test-package test-sanitize test-fuzz clean

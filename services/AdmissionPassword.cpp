@@ -18,6 +18,8 @@ constexpr int kIterations = 600000;
 constexpr int kSaltBytes = 16;
 constexpr int kKeyBytes = 32;
 constexpr int kMaxIterations = 10000000;
+constexpr int kTestIterations = 3;
+bool cheapRecordsForTests = false;
 
 // OpenSSL rather than QPasswordDigestor, which sets up a new HMAC for every round and takes
 // seconds where this takes a fraction of one.
@@ -61,7 +63,7 @@ bool AdmissionPassword::change(const QString& newPassword)
         return false;
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), kSaltBytes / 4);
-    const QString record = makeRecord(newPassword, salt, kIterations);
+    const QString record = makeRecord(newPassword, salt, cheapRecordsForTests ? kTestIterations : kIterations);
     if (record.isEmpty())
         return false;
     m_settings.setValue(Settings::Key::AdmissionPasswordRecord, record);
@@ -93,4 +95,9 @@ bool AdmissionPassword::recordMatches(const QString& record, const QString& cand
         return false;
     const std::optional<QByteArray> key = derive(candidate, salt, iterations);
     return key && equalInConstantTime(*key, expected);
+}
+
+void AdmissionPassword::setCheapRecordsForTests(bool cheap)
+{
+    cheapRecordsForTests = cheap;
 }

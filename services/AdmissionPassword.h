@@ -20,6 +20,10 @@ public:
     static QString makeRecord(const QString& password, const QByteArray& salt, int iterations);
     static bool recordMatches(const QString& record, const QString& candidate);
 
+    // While on, change() writes records of a few rounds, which tests make and check in no time;
+    // the program itself never turns it on. Stored records are checked with the rounds they carry.
+    static void setCheapRecordsForTests(bool cheap);
+
 private:
     Settings& m_settings;
 };

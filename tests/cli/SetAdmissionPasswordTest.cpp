@@ -39,6 +39,9 @@ private slots:
     void echoSwitchPutsBackTheSignalHandlers();
     void echoReturnsWhenASignalEndsThePrompt_data();
     void echoReturnsWhenASignalEndsThePrompt();
+
+private:
+    QString m_deliveredRecord;
 };
 
 namespace
@@ -106,9 +109,15 @@ void SetAdmissionPasswordTest::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
 }
 
+// Each test starts from a cheap record of the delivered password, and a changed password is
+// stored as a cheap record too, so that deriving keys takes no time.
 void SetAdmissionPasswordTest::init()
 {
-    Settings().resetToDefaults();
+    AdmissionPassword::setCheapRecordsForTests(true);
+    Settings settings;
+    settings.resetToDefaults();
+    QVERIFY(AdmissionPassword(settings).change(kDelivered));
+    m_deliveredRecord = settings.value(Settings::Key::AdmissionPasswordRecord).toString();
 }
 
 void SetAdmissionPasswordTest::readsTheNewPassword_data()
@@ -183,8 +192,7 @@ void SetAdmissionPasswordTest::readsTheNewPassword()
     const AdmissionPassword password(settings);
     if (stored == kUnchanged) {
         QVERIFY(password.matches(kDelivered));
-        const QSettings raw(Settings::organisationName(), Settings::applicationName());
-        QVERIFY(!raw.contains(Settings::name(Settings::Key::AdmissionPasswordRecord)));
+        QCOMPARE(settings.value(Settings::Key::AdmissionPasswordRecord).toString(), m_deliveredRecord);
         return;
     }
     QVERIFY(!output.contains(stored.trimmed()));

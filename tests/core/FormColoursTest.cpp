@@ -9,6 +9,7 @@ namespace
 {
 
 struct ColourCase {
+    const char* name;
     ResultField field;
     const char* shown;
     bool red;
@@ -24,19 +25,28 @@ TEST_P(ResultColourTest, RedExactlyBelowTheMinimum)
     EXPECT_EQ(showsInRed(c.field, c.shown), c.red) << '"' << c.shown << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ResultColourTest,
-    testing::Values(ColourCase{ResultField::ExamBlock, "99", true}, ColourCase{ResultField::ExamBlock, "100", false},
-                    ColourCase{ResultField::ExamBlock, "", true}, ColourCase{ResultField::LkBlockTotal, "79", true},
-                    ColourCase{ResultField::LkBlockTotal, "80", false},
-                    ColourCase{ResultField::GkBlockSum, "119", true}, ColourCase{ResultField::GkBlockSum, "120", false},
-                    ColourCase{ResultField::GkCount, "23", true}, ColourCase{ResultField::GkCount, "24", false},
-                    ColourCase{ResultField::GkCount, "25", false}, ColourCase{ResultField::Total, "299", true},
-                    ColourCase{ResultField::Total, "300", false}, ColourCase{ResultField::Total, "", true},
-                    ColourCase{ResultField::Grade, "4.00", false}, ColourCase{ResultField::Grade, "4.01", true},
-                    ColourCase{ResultField::Grade, "1.00", false}, ColourCase{ResultField::Grade, "", false},
-                    ColourCase{ResultField::Verdict, kFailedText, true},
-                    ColourCase{ResultField::Verdict, kPassedText, false}, ColourCase{ResultField::Verdict, "", false}));
+INSTANTIATE_TEST_SUITE_P(Table, ResultColourTest,
+                         testing::Values(ColourCase{"ExamBlock99", ResultField::ExamBlock, "99", true},
+                                         ColourCase{"ExamBlock100", ResultField::ExamBlock, "100", false},
+                                         ColourCase{"ExamBlockEmpty", ResultField::ExamBlock, "", true},
+                                         ColourCase{"LkBlockTotal79", ResultField::LkBlockTotal, "79", true},
+                                         ColourCase{"LkBlockTotal80", ResultField::LkBlockTotal, "80", false},
+                                         ColourCase{"GkBlockSum119", ResultField::GkBlockSum, "119", true},
+                                         ColourCase{"GkBlockSum120", ResultField::GkBlockSum, "120", false},
+                                         ColourCase{"GkCount23", ResultField::GkCount, "23", true},
+                                         ColourCase{"GkCount24", ResultField::GkCount, "24", false},
+                                         ColourCase{"GkCount25", ResultField::GkCount, "25", false},
+                                         ColourCase{"Total299", ResultField::Total, "299", true},
+                                         ColourCase{"Total300", ResultField::Total, "300", false},
+                                         ColourCase{"TotalEmpty", ResultField::Total, "", true},
+                                         ColourCase{"Grade4_00", ResultField::Grade, "4.00", false},
+                                         ColourCase{"Grade4_01", ResultField::Grade, "4.01", true},
+                                         ColourCase{"Grade1_00", ResultField::Grade, "1.00", false},
+                                         ColourCase{"GradeEmpty", ResultField::Grade, "", false},
+                                         ColourCase{"VerdictFailed", ResultField::Verdict, kFailedText, true},
+                                         ColourCase{"VerdictPassed", ResultField::Verdict, kPassedText, false},
+                                         ColourCase{"VerdictEmpty", ResultField::Verdict, "", false}),
+                         [](const testing::TestParamInfo<ColourCase>& param) { return std::string(param.param.name); });
 
 struct FrameCase {
     const char* name;

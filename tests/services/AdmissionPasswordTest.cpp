@@ -9,6 +9,13 @@
 
 #include <sys/stat.h>
 
+namespace
+{
+
+const QString kDelivered = QStringLiteral("kov-ri-tal");
+
+} // namespace
+
 class AdmissionPasswordTest : public QObject
 {
     Q_OBJECT
@@ -17,6 +24,7 @@ private slots:
     void initTestCase();
     void init();
 
+    void deliveredRecordTakes120000Rounds();
     void deliveredPasswordIsAcceptedExactly_data();
     void deliveredPasswordIsAcceptedExactly();
     void changedPasswordReplacesTheDeliveredOne();
@@ -35,9 +43,24 @@ void AdmissionPasswordTest::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
 }
 
+// Each test starts from a cheap record of the delivered password, so that deriving keys takes no
+// time; only the two that pin the rounds derive keys of real records.
 void AdmissionPasswordTest::init()
 {
-    Settings().resetToDefaults();
+    AdmissionPassword::setCheapRecordsForTests(true);
+    Settings settings;
+    settings.resetToDefaults();
+    QVERIFY(AdmissionPassword(settings).change(kDelivered));
+}
+
+// The delivered record was written with the count earlier versions gave every new record, as
+// records stored by them still are.
+void AdmissionPasswordTest::deliveredRecordTakes120000Rounds()
+{
+    const QString delivered = Settings::defaultValue(Settings::Key::AdmissionPasswordRecord).toString();
+    QCOMPARE(delivered.section(QLatin1Char('$'), 1, 1), QStringLiteral("120000"));
+    QVERIFY(AdmissionPassword::recordMatches(delivered, kDelivered));
+    QVERIFY(!AdmissionPassword::recordMatches(delivered, QStringLiteral("kov-ri-tap")));
 }
 
 void AdmissionPasswordTest::deliveredPasswordIsAcceptedExactly_data()
@@ -130,7 +153,6 @@ void AdmissionPasswordTest::recordIsCheckedWithTheRoundsItCarries_data()
     QTest::addColumn<int>("rounds");
     QTest::addRow("one") << 1;
     QTest::addRow("a few") << 1000;
-    QTest::addRow("the earlier count for new records") << 120000;
 }
 
 void AdmissionPasswordTest::recordIsCheckedWithTheRoundsItCarries()
@@ -150,6 +172,7 @@ void AdmissionPasswordTest::recordIsCheckedWithTheRoundsItCarries()
 
 void AdmissionPasswordTest::newRecordsTake600000Rounds()
 {
+    AdmissionPassword::setCheapRecordsForTests(false);
     Settings settings;
     QVERIFY(AdmissionPassword(settings).change(QStringLiteral("neu-es-wort")));
     const QStringList parts = settings.value(Settings::Key::AdmissionPasswordRecord).toString().split(QLatin1Char('$'));

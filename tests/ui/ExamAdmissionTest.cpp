@@ -38,6 +38,8 @@ private slots:
     void passwordShowsWholeBelowItsLabel();
 
 private:
+    // Stores a cheap record of the delivered password, so that checking a typed one takes no time.
+    void startFromTheDeliveredPassword();
     using Action = std::function<void(CPwZulassungDlg&)>;
     // Presses button 1155 and lets the action work in the password dialog.
     void admit(const Action& action);
@@ -66,10 +68,18 @@ void typePassword(CPwZulassungDlg& dialog, const QString& password)
 
 } // namespace
 
+void ExamAdmissionTest::startFromTheDeliveredPassword()
+{
+    AdmissionPassword::setCheapRecordsForTests(true);
+    Settings settings;
+    settings.resetToDefaults();
+    QVERIFY(AdmissionPassword(settings).change(kPassword));
+}
+
 void ExamAdmissionTest::admit(const Action& action)
 {
     // Every test starts from the delivered password.
-    Settings().resetToDefaults();
+    startFromTheDeliveredPassword();
     ModalDialogDriver driver([&action](QDialog& dialog) {
         auto* password = qobject_cast<CPwZulassungDlg*>(&dialog);
         QVERIFY(password != nullptr);
@@ -297,9 +307,9 @@ void ExamAdmissionTest::changedPasswordSettingIsUsed()
         control<QPushButton>(form::kAdmissionButton)->click();
         QVERIFY(driver.closedByAction());
     };
+    startFromTheDeliveredPassword();
     {
         Settings settings;
-        settings.resetToDefaults();
         QVERIFY(AdmissionPassword(settings).change(changed));
     }
     admitWithChanged(kPassword);
