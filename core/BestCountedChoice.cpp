@@ -417,7 +417,9 @@ std::vector<SemesterCell> freeCountedCells(const CNotenblatt& sheet)
     for (int r = kFirstCountedBoxRow; r < kGridRows; ++r) {
         for (int q = 0; q < 4; ++q) {
             const CellControlState& state = states[static_cast<std::size_t>(r)][static_cast<std::size_t>(q)];
-            if (state.boxEnabled && state.boxVisible)
+            const CHalbjahr& cell = sheet.row(r).cell(q);
+            // The fifth exam's row enables its boxes by the kind of exam alone, mandatory or not.
+            if (state.boxEnabled && state.boxVisible && cell.offered() != 0 && cell.mandatory() == 0)
                 cells.push_back({r, q});
         }
     }

@@ -12,8 +12,9 @@
 // Whether the rule checks of the sheet raise none of the tick messages.
 bool tickRulesHold(const CNotenblatt& sheet);
 
-// The cells whose "Wertung?" box the form enables after a selection or a load, in row order and
-// Q1 to Q4 within a row. The choice changes only these; every other flag stays.
+// The cells of rows 4 to 14 that are offered and not mandatory and whose "Wertung?" box the form
+// enables after a selection or a load, in row order and Q1 to Q4 within a row. The choice changes
+// only these; every other flag stays, so a mandatory semester is never dropped.
 std::vector<SemesterCell> freeCountedCells(const CNotenblatt& sheet);
 
 struct FreeCellChoice {

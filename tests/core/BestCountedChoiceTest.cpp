@@ -3,6 +3,7 @@
 #include "core/AssumedPoints.h"
 #include "core/BestChoiceOutcome.h"
 #include "core/Evaluation.h"
+#include "core/GridControlStates.h"
 #include "core/KurswahlPruefen.h"
 #include "core/KurswahlUebernehmen.h"
 #include "core/PflichtHalbjahre.h"
@@ -243,7 +244,7 @@ TEST(BestCountedChoiceTest, EachRuleSteersTheChoice)
     }
 }
 
-TEST(BestCountedChoiceTest, TheFreeCellsAreThoseWithAnEnabledBox)
+TEST(BestCountedChoiceTest, TheFreeCellsAreOfferedNotMandatoryAndEnabled)
 {
     CNotenblatt sheet = passingSheet();
     const std::vector<SemesterCell> expected{
@@ -258,6 +259,117 @@ TEST(BestCountedChoiceTest, TheFreeCellsAreThoseWithAnEnabledBox)
     EXPECT_EQ(cells.front(), (SemesterCell{4, 0}));
     EXPECT_EQ(cells[1], (SemesterCell{4, 1}));
     EXPECT_EQ(cells.size(), expected.size() + 2);
+}
+
+// The fifth exam decides which cells of row 4 are free. Its mandatory semesters get 3 points and
+// every other semester 10, so a choice that took a mandatory semester for free would drop it.
+TEST(BestCountedChoiceTest, TheFifthExamRowFreesOnlyWhatItsFormAllows)
+{
+    struct FifthRowCase {
+        const char* name;
+        std::string lk1;
+        std::string lk2;
+        std::string pf3;
+        std::string pf4;
+        std::string pf5;
+        ArtPf5 kind;
+        // The selection refuses a "BLL" in German, but an older file may hold one, as it may
+        // hold mandatory semesters that the selection would not set.
+        bool selectable;
+        std::vector<int> mandatoryByHand;
+        std::vector<int> expectedFree;
+    };
+    const FifthRowCase cases[] = {
+        {"an oral fifth exam", "Deu", "PI", "Mat", "Ge", "Eng", ArtPf5::Muendlich, true, {}, {}},
+        {"a presentation", "Deu", "PI", "Mat", "Ge", "Eng", ArtPf5::Praesentation, true, {}, {}},
+        {"BLL in the second LK", "Deu", "GMT", "Mat", "Ge", "GMT", ArtPf5::BLL, true, {}, {}},
+        {"BLL in the first LK", "Mat", "PI", "Deu", "Ge", "Mat", ArtPf5::BLL, true, {}, {}},
+        {"BLL in Phy", "Deu", "PI", "Mat", "Ge", "Phy", ArtPf5::BLL, true, {}, {}},
+        {"BLL in Deu", "Mat", "PI", "Eng", "Ge", "Deu", ArtPf5::BLL, false, {}, {}},
+        {"BLL in Eng", "Deu", "PI", "Mat", "Ge", "Eng", ArtPf5::BLL, true, {}, {}},
+        {"BLL in Mat", "Deu", "PI", "Eng", "Ge", "Mat", ArtPf5::BLL, true, {}, {}},
+        {"BLL in Bio", "Deu", "PI", "Mat", "Ge", "Bio", ArtPf5::BLL, true, {}, {}},
+        {"BLL in Ge: Q1 and Q2", "Deu", "PI", "Mat", "Eng", "Ge", ArtPf5::BLL, true, {}, {0, 1}},
+        {"BLL in Franz: never its mandatory Q3 and Q4",
+         "Deu",
+         "GMT",
+         "Mat",
+         "Ge",
+         "Franz",
+         ArtPf5::BLL,
+         true,
+         {},
+         {0, 1}},
+        {"BLL in PoWi with a mandatory Q1", "Deu", "PI", "Mat", "Ge", "PoWi", ArtPf5::BLL, true, {0}, {1, 2, 3}},
+        {"BLL in Reli with mandatory Q3 and Q4", "Deu", "PI", "Mat", "Ge", "Reli", ArtPf5::BLL, true, {2, 3}, {0, 1}},
+    };
+    for (const FifthRowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Kurswahl wahl;
+        wahl.lk1 = c.lk1;
+        wahl.lk2 = c.lk2;
+        wahl.pf3 = c.pf3;
+        wahl.pf4 = c.pf4;
+        wahl.pf5 = c.pf5;
+        wahl.artPf5 = c.kind;
+        wahl.religion = true;
+        wahl.franzBelegt = true;
+        wahl.physik = c.pf5 != "Bio";
+        EXPECT_EQ(KurswahlPruefen(wahl, PflichtHalbjahreZaehlen(wahl).pflichtAnzahl).accepted(), c.selectable);
+        CNotenblatt sheet;
+        KurswahlUebernehmen(wahl, sheet);
+        ASSERT_EQ(sheet.row(4).code(), c.pf5);
+        for (int q : c.mandatoryByHand)
+            sheet.row(4).cell(q).setMandatory(1);
+        for (CFach& row : sheet.rows) {
+            for (CHalbjahr& cell : row.cells())
+                cell.writePoints(cell.mandatory() != 0 && &row == &sheet.row(4) ? 3 : 10);
+        }
+        sheet.writtenExam = {"10", "10", "10"};
+        sheet.oralExam = {" ", " ", " ", "10", "10"};
+
+        std::vector<int> free;
+        for (const SemesterCell& cell : freeCountedCells(sheet)) {
+            if (cell.row == 4)
+                free.push_back(cell.q);
+        }
+        EXPECT_EQ(free, c.expectedFree);
+        const CountedChoice choice = bestCountedChoice(sheet);
+        for (const SemesterCell& cell : choice.changed)
+            EXPECT_EQ(at(sheet, cell).mandatory(), 0) << "row " << cell.row << ", Q" << cell.q + 1;
+        CNotenblatt applied = sheet;
+        applyCountedChoice(choice, applied);
+        for (int q = 0; q < 4; ++q) {
+            if (sheet.row(4).cell(q).mandatory() != 0) {
+                EXPECT_EQ(applied.row(4).cell(q).counted(), sheet.row(4).cell(q).counted()) << "Q" << q + 1;
+            }
+        }
+    }
+}
+
+// A French "BLL" with its mandatory Q3 and Q4 brought in with few points: the best choice keeps
+// them, so there is nothing to gain, for the window's hint, --best and the year's gain column.
+TEST(BestChoiceOutcomeTest, AFrenchBllKeepsItsMandatorySemesters)
+{
+    const CNotenblatt sheet = franzBllSheet();
+    ASSERT_TRUE(tickRulesHold(sheet));
+    const BestChoiceOutcome outcome = bestChoiceOutcome(sheet);
+    EXPECT_TRUE(outcome.alreadyBest());
+    EXPECT_TRUE(outcome.choice.changed.empty());
+    EXPECT_EQ(bestChoiceGain(sheet), 0);
+
+    // The forecast: 12 points assumed where Q3 and Q4 are still open bring a gain, but never
+    // from Franz.
+    CNotenblatt open = sheet;
+    for (const char* code : {"Reli", "PoWi", "TL", "Sport"}) {
+        for (int q : {2, 3})
+            open.row(open.rowOf(code)).cell(q).writePoints(CHalbjahr::kNoGrade);
+    }
+    const CountedChoice forecast = bestCountedChoice(withAssumedPoints(open, 12));
+    ASSERT_TRUE(forecast.possible);
+    EXPECT_FALSE(forecast.changed.empty());
+    for (const SemesterCell& cell : forecast.changed)
+        EXPECT_NE(cell.row, 4) << "Q" << cell.q + 1;
 }
 
 TEST(BestCountedChoiceTest, ApplyingChangesOnlyTheFreeCells)
@@ -397,6 +509,34 @@ TEST(AssumedPointsTest, TheForecastOfAStudentInTheMiddleOfTheCourseIsPossible)
 // The proof: the choice against every admissible tick of the free cells, judged by the rule
 // checks themselves.
 
+// The free cells read from their definition, apart from freeCountedCells and the form's
+// control states: the offered, not mandatory cells of rows 4 to 14, where row 4 gives only those
+// that its fifth exam leaves free. A "BLL" in a basic course other than Phy, Deu, Eng, Mat and
+// Bio frees the row (Ge only in Q1 and Q2); any other fifth exam, or a "BLL" in an advanced
+// course, frees none.
+std::vector<SemesterCell> cellsFreeByDefinition(const CNotenblatt& sheet)
+{
+    const CFach& fifth = sheet.row(4);
+    const std::string& fifthCode = fifth.code();
+    const bool lkBll = fifthCode == sheet.row(0).code() || fifthCode == sheet.row(1).code();
+    const bool fixedBll =
+        fifthCode == "Phy" || fifthCode == "Deu" || fifthCode == "Eng" || fifthCode == "Mat" || fifthCode == "Bio";
+    const auto fifthRowFrees = [&](int q) {
+        if (fifth.examForm() != "BLL" || lkBll || fixedBll)
+            return false;
+        return fifthCode != "Ge" || q < 2;
+    };
+    std::vector<SemesterCell> cells;
+    for (int r = 4; r <= 14; ++r) {
+        for (int q = 0; q < 4; ++q) {
+            const CHalbjahr& cell = sheet.row(r).cell(q);
+            if (cell.offered() != 0 && cell.mandatory() == 0 && (r != 4 || fifthRowFrees(q)))
+                cells.push_back({r, q});
+        }
+    }
+    return cells;
+}
+
 struct BruteForce {
     bool possible = false;
     int gkSum = 0;
@@ -408,7 +548,7 @@ class BruteForceSearch
 public:
     explicit BruteForceSearch(CNotenblatt sheet) : m_sheet(std::move(sheet))
     {
-        for (const SemesterCell& cell : freeCountedCells(m_sheet)) {
+        for (const SemesterCell& cell : cellsFreeByDefinition(m_sheet)) {
             CHalbjahr& c = at(m_sheet, cell);
             const bool ticked = c.counted() == 1;
             c.setCounted(0);
@@ -546,7 +686,7 @@ public:
 
 private:
     // Rows that only older files hold: an additional course without mandatory semesters, a
-    // retired one, and "TW-Pr".
+    // retired one, mandatory semesters in a "BLL" row, and "TW-Pr".
     void olderCourses(CNotenblatt& sheet)
     {
         const int additional = sheet.rowOf(code::kDLit);
@@ -556,6 +696,14 @@ private:
             row.setCode(codes[pick(5)]);
             for (CHalbjahr& cell : row.cells())
                 cell.setCounted(cell.offered() != 0 ? pick(2) : 0);
+        }
+        // Mandatory semesters in a fifth exam's "BLL" row, whose boxes the form may leave enabled.
+        CFach& fifth = sheet.row(4);
+        if (fifth.examForm() == examform::kBLL && pick(3) == 0) {
+            for (CHalbjahr& cell : fifth.cells()) {
+                if (cell.offered() != 0 && pick(2) == 0)
+                    cell.setMandatory(1);
+            }
         }
         const int tw = sheet.rowOf("TW-Er");
         if (tw >= 0 && pick(6) == 0) {
@@ -579,7 +727,7 @@ private:
 bool bestPointsHoldTheRules(CNotenblatt sheet)
 {
     std::vector<SemesterCell> cells;
-    for (const SemesterCell& cell : freeCountedCells(sheet)) {
+    for (const SemesterCell& cell : cellsFreeByDefinition(sheet)) {
         at(sheet, cell).setCounted(0);
         if (at(sheet, cell).readPoints() != CHalbjahr::kAttest)
             cells.push_back(cell);
@@ -596,6 +744,20 @@ bool bestPointsHoldTheRules(CNotenblatt sheet)
 bool isTickMessage(RuleMessage message)
 {
     return ruleMessageRow(message).followsTicks;
+}
+
+// Whether the form leaves a mandatory semester's box enabled, as the fifth exam's row may.
+bool hasEnabledMandatoryBox(const CNotenblatt& sheet)
+{
+    const GridControlStates states = gridControlStates(sheet, GridMode::Selection);
+    for (int r = kFirstCountedBoxRow; r < kGridRows; ++r) {
+        for (int q = 0; q < 4; ++q) {
+            if (states[static_cast<std::size_t>(r)][static_cast<std::size_t>(q)].boxEnabled &&
+                sheet.row(r).cell(q).mandatory() != 0)
+                return true;
+        }
+    }
+    return false;
 }
 
 // What holds for every choice, cheap enough for every sheet.
@@ -627,19 +789,23 @@ TEST(BestCountedChoicePropertyTest, EqualsTheBruteForceOverEveryTickOfTheFreeCel
     // takes the sheets whose free cells allow at most this many ticks of the missing count.
     constexpr double kMostWays = 1000.0;
     RandomSheets sheets(20240917u);
-    int checked = 0, possible = 0, impossible = 0, bestPointsBreakRules = 0;
+    int checked = 0, possible = 0, impossible = 0, bestPointsBreakRules = 0, enabledMandatory = 0;
     std::size_t mostFree = 0;
     for (int i = 0; i < 4000 && !testing::Test::HasFailure(); ++i) {
         const CNotenblatt sheet = sheets.next();
         SCOPED_TRACE("sheet " + std::to_string(i));
         const CountedChoice choice = bestCountedChoice(sheet);
         expectSoundChoice(sheet, choice);
+        EXPECT_EQ(freeCountedCells(sheet), cellsFreeByDefinition(sheet));
+        for (const SemesterCell& cell : choice.changed)
+            EXPECT_EQ(at(sheet, cell).mandatory(), 0) << "row " << cell.row << ", Q" << cell.q + 1;
+        enabledMandatory += hasEnabledMandatoryBox(sheet) ? 1 : 0;
 
         BruteForceSearch search(sheet);
         if (search.ways() > kMostWays)
             continue;
         ++checked;
-        mostFree = std::max(mostFree, freeCountedCells(sheet).size());
+        mostFree = std::max(mostFree, cellsFreeByDefinition(sheet).size());
         const BruteForce brute = search.run();
         ASSERT_EQ(choice.possible, brute.possible);
         if (!choice.possible) {
@@ -653,8 +819,9 @@ TEST(BestCountedChoicePropertyTest, EqualsTheBruteForceOverEveryTickOfTheFreeCel
     }
     std::cout << "brute force on " << checked << " sheets with up to " << mostFree << " free cells: " << possible
               << " possible (" << bestPointsBreakRules << " where the best points break a rule), " << impossible
-              << " impossible\n";
+              << " impossible; " << enabledMandatory << " sheets with a mandatory semester behind an enabled box\n";
     EXPECT_GE(checked, 400);
+    EXPECT_GE(enabledMandatory, 100);
     EXPECT_GE(mostFree, 18u);
     EXPECT_GE(possible, 300);
     EXPECT_GE(bestPointsBreakRules, 100);

@@ -1,5 +1,6 @@
 #include "tests/support/SheetFixtures.h"
 
+#include "core/KurswahlUebernehmen.h"
 #include "core/SubjectCodes.h"
 
 CNotenblatt passingSheet()
@@ -25,5 +26,33 @@ CNotenblatt passingSheet()
         row.writeAllPoints(10);
     sheet.writtenExam = {"10", "10", "10"};
     sheet.oralExam = {" ", " ", " ", "10", "10"};
+    return sheet;
+}
+
+CNotenblatt franzBllSheet()
+{
+    Kurswahl wahl;
+    wahl.lk1 = "Deu";
+    wahl.lk2 = "GMT";
+    wahl.pf3 = "Mat";
+    wahl.pf4 = "Ge";
+    wahl.pf5 = "Franz";
+    wahl.artPf5 = ArtPf5::BLL;
+    wahl.religion = true;
+    wahl.franzBelegt = true;
+    CNotenblatt sheet;
+    KurswahlUebernehmen(wahl, sheet);
+    updateFifthExamLabel(sheet);
+    for (CFach& row : sheet.rows)
+        row.writeAllPoints(10);
+    CFach& franz = sheet.row(4);
+    franz.cell(2).writePoints(3);
+    franz.cell(3).writePoints(3);
+    for (const char* code : {"PoWi", "TL", "Reli"})
+        sheet.row(sheet.rowOf(code)).cell(0).setCounted(1);
+    sheet.row(sheet.rowOf("TL")).cell(1).setCounted(1);
+    sheet.writtenExam = {"10", "10", "10"};
+    sheet.oralExam = {" ", " ", " ", "10", "10"};
+    sheet.studentName = "Franz BLL";
     return sheet;
 }

@@ -7,6 +7,12 @@
 // counted (the exam rows, "Phy", the "D.Lit" block, two each of "TL", "PoWi" and "Reli").
 CNotenblatt passingSheet();
 
+// A passing sheet whose fifth exam is a "BLL" in "Franz", as the course selection builds it: LK
+// "Deu" and "GMT", exam subjects "Mat" and "Ge", religion. Franz Q3 and Q4 are mandatory and
+// brought in with 3 points, every other semester has 10; besides the exam subjects and the
+// mandatory semesters, PoWi Q1, TL Q1 and Q2 and Reli Q1 are brought in.
+CNotenblatt franzBllSheet();
+
 // Row indices of the passing sheet, so that tests can break one rule at a time.
 namespace passing
 {

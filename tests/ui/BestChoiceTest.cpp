@@ -30,6 +30,7 @@ private slots:
     void saysWhenTheTicksAreAlreadyBest();
     void forecastAssumesPointsForOpenSemesters();
     void hintBesideTheGkCountFollowsEachTick();
+    void neverDropsAMandatorySemesterOfTheFifthExam();
     void buttonAndHintFitBesideTheGkResults();
 
 private:
@@ -286,6 +287,23 @@ void BestChoiceTest::hintBesideTheGkCountFollowsEachTick()
     QVERIFY(hint->isVisible());
     view()->reset();
     QVERIFY(hint->isHidden());
+}
+
+// The form leaves the boxes of a French "BLL" enabled, its mandatory Q3 and Q4 included; their
+// few points must not show as a gain.
+void BestChoiceTest::neverDropsAMandatorySemesterOfTheFifthExam()
+{
+    loadSheet(franzBllSheet());
+    QVERIFY(control<QCheckBox>(form::countedBoxId(4, 2))->isEnabled());
+    tick();
+    QVERIFY(control<QLabel>(form::kBetterChoiceHint)->isHidden());
+    runBestChoice([](BestChoiceDialog& dialog) {
+        QCOMPARE(text(dialog, "bestChoiceResult"),
+                 QStringLiteral("Die eingebrachten Halbjahre sind bereits die beste Wahl."));
+        press(dialog, "bestChoiceCancel");
+    });
+    QVERIFY(control<QCheckBox>(form::countedBoxId(4, 2))->isChecked());
+    QVERIFY(control<QCheckBox>(form::countedBoxId(4, 3))->isChecked());
 }
 
 void BestChoiceTest::buttonAndHintFitBesideTheGkResults()
