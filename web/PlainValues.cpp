@@ -3,6 +3,7 @@
 #include "core/ResultColours.h"
 #include "core/RuleMessages.h"
 #include "core/SubjectCodes.h"
+#include "web/PlainValueTape.h"
 #include "web/PropertyName.h"
 
 #include <algorithm>
@@ -110,22 +111,73 @@ const char* artPf5Name(ArtPf5 kind)
     return "none";
 }
 
-val figuresValue(const ReportFigures& figures)
+void writeNumbers(PlainValueTape& tape, const auto& numbers)
 {
-    val value = val::object();
-    value.set(key<"weightedExam">(), numbersOf(figures.weightedExam));
-    value.set(key<"examBlock">(), figures.examBlock);
-    value.set(key<"lk">(), numbersOf(figures.lk));
-    value.set(key<"gkSum">(), figures.gkSum);
-    value.set(key<"total">(), figures.total);
-    value.set(key<"grade">(), figures.grade);
-    value.set(key<"gradeText">(), gradeText(figures.grade));
-    return value;
+    tape.beginArray();
+    for (int n : numbers)
+        tape.integer(n);
+    tape.end();
+}
+
+// Leaves the cell's object open for further properties; the caller ends it.
+void beginCell(PlainValueTape& tape, const SemesterCell& cell)
+{
+    tape.beginObject();
+    tape.key("row");
+    tape.integer(cell.row);
+    tape.key("q");
+    tape.integer(cell.q);
+}
+
+void writeFigures(PlainValueTape& tape, const ReportFigures& figures)
+{
+    tape.beginObject();
+    tape.key("weightedExam");
+    writeNumbers(tape, figures.weightedExam);
+    tape.key("examBlock");
+    tape.integer(figures.examBlock);
+    tape.key("lk");
+    writeNumbers(tape, figures.lk);
+    tape.key("gkSum");
+    tape.integer(figures.gkSum);
+    tape.key("total");
+    tape.integer(figures.total);
+    tape.key("grade");
+    tape.number(static_cast<double>(figures.grade));
+    tape.key("gradeText");
+    tape.text(gradeText(figures.grade));
+    tape.end();
+}
+
+void writeFocus(PlainValueTape& tape, const RuleMessageFocus& focus)
+{
+    tape.beginObject();
+    tape.key("cells");
+    tape.beginArray();
+    for (const SemesterCell& cell : focus.cells) {
+        beginCell(tape, cell);
+        tape.end();
+    }
+    tape.end();
+    tape.key("exams");
+    writeNumbers(tape, focus.exams);
+    tape.key("writtenEntries");
+    writeNumbers(tape, focus.writtenEntries);
+    tape.key("oralEntries");
+    writeNumbers(tape, focus.oralEntries);
+    tape.key("fields");
+    tape.beginArray();
+    for (ResultField field : focus.fields)
+        tape.text(fieldName(field));
+    tape.end();
+    tape.key("explanation");
+    tape.text(focus.explanation);
+    tape.end();
 }
 
 // The coloured result fields as the form shows them after a tick: the total and the grade only
-// for a passed sheet. The texts by field, and the fields shown in red.
-std::pair<val, val> shownFields(const SheetEvaluation& evaluation)
+// for a passed sheet. The texts by field, then the fields shown in red.
+void writeShownFields(PlainValueTape& tape, const SheetEvaluation& evaluation)
 {
     const ReportFigures& figures = evaluation.figures;
     const std::pair<ResultField, std::string> fields[] = {
@@ -137,48 +189,59 @@ std::pair<val, val> shownFields(const SheetEvaluation& evaluation)
         {ResultField::Grade, evaluation.passed ? gradeText(figures.grade) : std::string()},
         {ResultField::Verdict, evaluation.resultText()},
     };
-    val shown = val::object();
-    val red = val::array();
-    int reds = 0;
-    for (const auto& [field, text] : fields) {
-        shown.set(val(fieldName(field)), text);
-        if (showsInRed(field, text))
-            red.set(reds++, val(fieldName(field)));
+    tape.key("shown");
+    tape.beginObject();
+    for (const auto& [field, shown] : fields) {
+        tape.key(fieldName(field));
+        tape.text(shown);
     }
-    return {shown, red};
+    tape.end();
+    tape.key("red");
+    tape.beginArray();
+    for (const auto& [field, shown] : fields) {
+        if (showsInRed(field, shown))
+            tape.text(fieldName(field));
+    }
+    tape.end();
+}
+
+void writeMessage(PlainValueTape& tape, const CNotenblatt& sheet, const std::string& shown)
+{
+    tape.beginObject();
+    tape.key("text");
+    tape.text(shown);
+    RuleMessage message{};
+    const bool known = ruleMessageFromText(shown, message);
+    tape.key("number");
+    tape.integer(known ? ruleMessageNumber(message) : -1);
+    tape.key("focus");
+    writeFocus(tape, known ? ruleMessageFocus(sheet, message) : RuleMessageFocus{});
+    tape.end();
 }
 
 // Only the frames that are not black, which on most sheets are few.
-val colouredFrames(const SheetEvaluation& evaluation)
+void writeColouredFrames(PlainValueTape& tape, const SheetEvaluation& evaluation)
 {
-    val frames = val::array();
-    int count = 0;
+    tape.beginArray();
     for (int row = 0; row < CNotenblatt::kRows; ++row) {
         for (int q = 0; q < CFach::kSemesters; ++q) {
             const FrameColour colour = evaluation.frames[static_cast<std::size_t>(row)][static_cast<std::size_t>(q)];
             if (colour == FrameColour::Black)
                 continue;
-            val frame = cellValue({row, q});
-            frame.set(key<"colour">(), val(frameName(colour)));
-            frames.set(count++, frame);
+            beginCell(tape, {row, q});
+            tape.key("colour");
+            tape.text(frameName(colour));
+            tape.end();
         }
     }
-    return frames;
+    tape.end();
 }
 
-val messageValue(const CNotenblatt& sheet, const std::string& shown)
+val figuresValue(const ReportFigures& figures)
 {
-    val value = val::object();
-    value.set(key<"text">(), shown);
-    RuleMessage message{};
-    if (ruleMessageFromText(shown, message)) {
-        value.set(key<"number">(), ruleMessageNumber(message));
-        value.set(key<"focus">(), focusValue(ruleMessageFocus(sheet, message)));
-    } else {
-        value.set(key<"number">(), -1);
-        value.set(key<"focus">(), focusValue(RuleMessageFocus{}));
-    }
-    return value;
+    PlainValueTape tape;
+    writeFigures(tape, figures);
+    return tape.take();
 }
 
 val outlookValue(const CompletionOutlook& outlook)
@@ -284,31 +347,33 @@ val sheetData(const CNotenblatt& sheet)
 
 val evaluationValue(const CNotenblatt& sheet, const SheetEvaluation& evaluation)
 {
-    val value = val::object();
-    value.set(key<"passed">(), evaluation.passed);
-    value.set(key<"resultText">(), text(evaluation.resultText()));
-    value.set(key<"countedGk">(), evaluation.countedGk);
-    value.set(key<"figures">(), figuresValue(evaluation.figures));
-    const auto [shown, red] = shownFields(evaluation);
-    value.set(key<"shown">(), shown);
-    value.set(key<"red">(), red);
-    value.set(key<"messages">(), arrayOf(evaluation.messages, [&sheet](const std::string& message) {
-                  return messageValue(sheet, message);
-              }));
-    value.set(key<"frames">(), colouredFrames(evaluation));
-    return value;
+    PlainValueTape tape;
+    tape.beginObject();
+    tape.key("passed");
+    tape.boolean(evaluation.passed);
+    tape.key("resultText");
+    tape.text(evaluation.resultText());
+    tape.key("countedGk");
+    tape.integer(evaluation.countedGk);
+    tape.key("figures");
+    writeFigures(tape, evaluation.figures);
+    writeShownFields(tape, evaluation);
+    tape.key("messages");
+    tape.beginArray();
+    for (const std::string& message : evaluation.messages)
+        writeMessage(tape, sheet, message);
+    tape.end();
+    tape.key("frames");
+    writeColouredFrames(tape, evaluation);
+    tape.end();
+    return tape.take();
 }
 
 val focusValue(const RuleMessageFocus& focus)
 {
-    val value = val::object();
-    value.set(key<"cells">(), arrayOf(focus.cells, cellValue));
-    value.set(key<"exams">(), numbersOf(focus.exams));
-    value.set(key<"writtenEntries">(), numbersOf(focus.writtenEntries));
-    value.set(key<"oralEntries">(), numbersOf(focus.oralEntries));
-    value.set(key<"fields">(), arrayOf(focus.fields, [](ResultField field) { return val(fieldName(field)); }));
-    value.set(key<"explanation">(), focus.explanation);
-    return value;
+    PlainValueTape tape;
+    writeFocus(tape, focus);
+    return tape.take();
 }
 
 val controlStatesValue(const CNotenblatt& sheet, const GridControlStates& states)

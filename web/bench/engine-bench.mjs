@@ -4,6 +4,7 @@
 //
 //   node web/bench/engine-bench.mjs [DIST]     (DIST defaults to web/dist)
 import { readFileSync, readdirSync } from 'node:fs';
+import { loadavg } from 'node:os';
 import { gzipSync } from 'node:zlib';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import path from 'node:path';
@@ -17,7 +18,8 @@ const examples = readdirSync(path.join(root, 'examples'))
     .filter((name) => name.endsWith('.zsn'))
     .map((name) => ({ name, bytes: readFileSync(path.join(root, 'examples', name)) }));
 
-function medianMicroseconds(run, callsPerSample, samples) {
+// The median and the fastest sample, in microseconds per call.
+function timed(run, callsPerSample, samples) {
     for (let i = 0; i < callsPerSample * 20; ++i) run();
     const times = [];
     for (let s = 0; s < samples; ++s) {
@@ -26,20 +28,23 @@ function medianMicroseconds(run, callsPerSample, samples) {
         times.push(Number(process.hrtime.bigint() - start) / callsPerSample / 1000);
     }
     times.sort((a, b) => a - b);
-    return times[Math.floor(times.length / 2)];
+    return { median: times[Math.floor(times.length / 2)], fastest: times[0] };
 }
 
-function report(label, micros, limit) {
-    const verdict = micros <= limit ? 'within' : 'OVER';
-    console.log(`${label.padEnd(34)} ${micros.toFixed(2).padStart(8)} µs   (${verdict} ${limit} µs)`);
+function report(label, { median, fastest }, limit) {
+    const verdict = median <= limit ? 'within' : 'OVER';
+    console.log(`${label.padEnd(34)} median ${median.toFixed(2).padStart(6)} µs (${verdict} ${limit} µs), fastest ${fastest.toFixed(2)} µs`);
 }
+
+// Other processes on the machine slow every figure down; the load says how busy it was.
+console.log(`load average ${loadavg().map((l) => l.toFixed(2)).join(' ')} on this machine`);
 
 for (const { name, bytes } of examples) {
     const sheet = zensio.Sheet.open(bytes).sheet;
     console.log(name);
-    report('  evaluate (sheet.evaluate)', medianMicroseconds(() => sheet.evaluate(), 20, 2000), 10);
-    report('  open .zsn (Sheet.open)', medianMicroseconds(() => zensio.Sheet.open(bytes).sheet.delete(), 20, 2000), 20);
-    report('  best choice (sheet.bestChoice)', medianMicroseconds(() => sheet.bestChoice(null), 5, 1000), 50);
+    report('  evaluate (sheet.evaluate)', timed(() => sheet.evaluate(), 20, 2000), 10);
+    report('  open .zsn (Sheet.open)', timed(() => zensio.Sheet.open(bytes).sheet.delete(), 20, 2000), 20);
+    report('  best choice (sheet.bestChoice)', timed(() => sheet.bestChoice(null), 5, 1000), 50);
     sheet.delete();
 }
 
