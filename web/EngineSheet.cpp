@@ -72,7 +72,14 @@ EngineSheet::EngineSheet(CNotenblatt sheet) : m_sheet(std::move(sheet)) {}
 
 val EngineSheet::open(const val& bytes)
 {
-    LoadedGradeFile loaded = loadFreshGradeFileBytes(bytesFrom(bytes));
+    LoadedGradeFile loaded;
+    // The desktop's limit, checked before the bytes are copied into the engine's memory.
+    if (bytes["byteLength"].as<double>() > static_cast<double>(kLargestGradeFile)) {
+        loaded.failure = LoadFailure::TooLarge;
+        loaded.error = kOpenFailedText;
+    } else {
+        loaded = loadFreshGradeFileBytes(bytesFrom(bytes));
+    }
     val value = val::object();
     value.set(key<"ok">(), loaded.ok());
     value.set(key<"error">(), loaded.error);

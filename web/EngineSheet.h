@@ -15,7 +15,8 @@ public:
     EngineSheet();
     explicit EngineSheet(CNotenblatt sheet);
 
-    // A grade file's bytes read into a fresh sheet, as the desktop opens a file.
+    // A grade file's bytes read into a fresh sheet, as the desktop opens a file, with its limit
+    // of kLargestGradeFile bytes.
     static emscripten::val open(const emscripten::val& bytes);
     // The bytes of the .zsn file, exactly as the desktop program saves the sheet.
     emscripten::val store() const;

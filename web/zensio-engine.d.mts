@@ -350,7 +350,7 @@ export interface ZensioEngine {
     Sheet: {
         /** A new student. */
         new (): Sheet;
-        /** A grade file's bytes, read as the desktop opens a file. */
+        /** A grade file's bytes, read as the desktop opens a file; more than 1 MiB is refused as there. */
         open(bytes: Uint8Array | ArrayBuffer): OpenedGradeFile;
     };
 

@@ -54,6 +54,8 @@ test('a damaged file gives the desktop message and no sheet', () => {
     });
     const truncated = zensio.Sheet.open(readBytes(examples[1]).subarray(0, 100));
     assert.deepEqual([truncated.ok, truncated.error, truncated.sheet], [false, 'Unerwartetes Dateiformat.', null]);
+    const huge = zensio.Sheet.open(new Uint8Array(1024 * 1024 + 1));
+    assert.deepEqual([huge.ok, huge.error, huge.sheet], [false, 'Fehler beim Öffnen des Dokuments.', null]);
     const empty = zensio.Sheet.open(new Uint8Array(0));
     assert.equal(empty.emptyFile, true);
     assert.deepEqual(empty.sheet.data(), new zensio.Sheet().data());
