@@ -205,17 +205,27 @@ void writeShownFields(PlainValueTape& tape, const SheetEvaluation& evaluation)
     tape.end();
 }
 
-void writeMessage(PlainValueTape& tape, const CNotenblatt& sheet, const std::string& shown)
+// The list shows the texts of the raised messages sorted, so each text is found among those of
+// the raised numbers; searching all nineteen stored texts for every message costs more.
+void writeMessages(PlainValueTape& tape, const CNotenblatt& sheet, const SheetEvaluation& evaluation)
 {
-    tape.beginObject();
-    tape.key("text");
-    tape.text(shown);
-    RuleMessage message{};
-    const bool known = ruleMessageFromText(shown, message);
-    tape.key("number");
-    tape.integer(known ? ruleMessageNumber(message) : -1);
-    tape.key("focus");
-    writeFocus(tape, known ? ruleMessageFocus(sheet, message) : RuleMessageFocus{});
+    std::vector<std::pair<std::string, int>> raised;
+    for (int number : evaluation.raised)
+        raised.emplace_back(withoutUnderscores(storedRuleMessage(number)), number);
+    tape.beginArray();
+    for (const std::string& shown : evaluation.messages) {
+        const auto found =
+            std::find_if(raised.begin(), raised.end(), [&shown](const auto& r) { return r.first == shown; });
+        const int number = found == raised.end() ? -1 : found->second;
+        tape.beginObject();
+        tape.key("text");
+        tape.text(shown);
+        tape.key("number");
+        tape.integer(number);
+        tape.key("focus");
+        writeFocus(tape, number < 0 ? RuleMessageFocus{} : ruleMessageFocus(sheet, static_cast<RuleMessage>(number)));
+        tape.end();
+    }
     tape.end();
 }
 
@@ -359,10 +369,7 @@ val evaluationValue(const CNotenblatt& sheet, const SheetEvaluation& evaluation)
     writeFigures(tape, evaluation.figures);
     writeShownFields(tape, evaluation);
     tape.key("messages");
-    tape.beginArray();
-    for (const std::string& message : evaluation.messages)
-        writeMessage(tape, sheet, message);
-    tape.end();
+    writeMessages(tape, sheet, evaluation);
     tape.key("frames");
     writeColouredFrames(tape, evaluation);
     tape.end();
