@@ -3,10 +3,13 @@
 # `make test` builds and runs every test: the default build, its Debian package when dpkg-deb is
 # present, every test that runs our compiled code once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer (the tests labelled static, which check sources and installation,
-# run only once), and a short fuzz run of the grade-file reader when clang is present.
+# run only once), a short fuzz run of the grade-file reader when clang is present, and the
+# WebAssembly engine's tests under Node when Emscripten is present.
+# `make web` builds the WebAssembly engine for the browser and Node into web/dist (needs Emscripten,
+# which `make deps` installs; without it, it says so and builds nothing).
 # `make package` builds the default build's Debian package, zensio_VERSION_ARCH.deb, into this folder.
 
-.PHONY: deps configure build run package test test-default test-package test-sanitize test-fuzz clean
+.PHONY: deps configure build run package web test test-default test-package test-sanitize test-fuzz test-web clean
 
 deps:
 	scripts/install-deps
@@ -31,7 +34,14 @@ package: build
 	cpack --preset default
 	mv build/package/zensio_*.deb .
 
-test: test-default test-package test-sanitize test-fuzz
+web: deps
+	@if command -v em++ >/dev/null 2>&1; then \
+		cmake --preset wasm && cmake --build --preset wasm; \
+	else \
+		echo "em++ is missing: the WebAssembly engine in web/dist is left out"; \
+	fi
+
+test: test-default test-package test-sanitize test-fuzz test-web
 
 test-default: build
 	ctest --preset default
@@ -55,6 +65,14 @@ test-fuzz: deps
 		echo "clang++ is missing: the fuzz run of the grade-file reader is left out"; \
 	fi
 
+# The web tests compare the engine with the native program of the default build.
+test-web: build
+	@if command -v em++ >/dev/null 2>&1; then \
+		cmake --preset wasm && cmake --build --preset wasm && ctest --preset wasm; \
+	else \
+		echo "em++ is missing: the WebAssembly engine and its tests are left out"; \
+	fi
+
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-sanitize build-fuzz build-wasm web/dist
 	rm -f zensio_*.deb

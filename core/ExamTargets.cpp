@@ -159,11 +159,11 @@ ExamTargets examTargets(const CNotenblatt& sheet)
     targets.uniform = uniformTargets(sheet);
     targets.oral = oralTargets(sheet);
     if (!targets.open.empty()) {
-        targets.passingPossible =
-            std::ranges::any_of(targets.uniform, [](const UniformTarget& t) { return t.points.has_value(); });
+        targets.passingPossible = std::any_of(targets.uniform.begin(), targets.uniform.end(),
+                                              [](const UniformTarget& t) { return t.points.has_value(); });
     } else {
-        targets.passingPossible =
-            now.passed || std::ranges::any_of(targets.oral, [](const OralTarget& t) { return t.pass.has_value(); });
+        targets.passingPossible = now.passed || std::any_of(targets.oral.begin(), targets.oral.end(),
+                                                            [](const OralTarget& t) { return t.pass.has_value(); });
     }
     if (!targets.passingPossible)
         targets.blockingRule = blockingRule(sheet);

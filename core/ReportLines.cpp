@@ -1,9 +1,9 @@
 #include "core/ReportLines.h"
 
+#include "core/LocaleFreeNumbers.h"
 #include "core/Points.h"
 #include "core/SubjectCodes.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace
@@ -63,9 +63,7 @@ std::string rightAligned(int value)
 // "%2.2f" without the locale: the report always shows a decimal point.
 std::string twoDecimals(float value)
 {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
-    return rightAligned(std::string_view(text, static_cast<std::size_t>(result.ptr - text)), 2);
+    return rightAligned(fixedPointText(static_cast<double>(value), 2), 2);
 }
 
 std::string withoutTrailingSpace(std::string_view text)

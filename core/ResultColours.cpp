@@ -1,11 +1,11 @@
 #include "core/ResultColours.h"
 
+#include "core/LocaleFreeNumbers.h"
 #include "core/Points.h"
 #include "core/RuleMessageTable.h"
 #include "core/SheetEvaluation.h"
 
 #include <cctype>
-#include <charconv>
 
 namespace
 {
@@ -19,9 +19,7 @@ double leadingFloat(std::string_view text)
         ++start;
     if (start < text.size() && text[start] == '+')
         ++start;
-    double value = 0.0;
-    const auto result = std::from_chars(text.data() + start, text.data() + text.size(), value);
-    return result.ec == std::errc() ? value : 0.0;
+    return leadingFloatingPoint(text.substr(start)).value_or(0.0);
 }
 
 } // namespace

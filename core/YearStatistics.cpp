@@ -1,7 +1,8 @@
 #include "core/YearStatistics.h"
 
+#include "core/LocaleFreeNumbers.h"
+
 #include <algorithm>
-#include <charconv>
 
 void YearStatistics::add(const GradeFileEvaluation& row)
 {
@@ -54,10 +55,8 @@ double gradeNumber(const GradeFileEvaluation& row)
 {
     if (!row.readable)
         return 0.0;
-    // The text is "%.2f", which a German C locale writes with a comma; from_chars wants a point.
+    // The text is "%.2f", which a German C locale writes with a comma; the number wants a point.
     std::string text = row.grade;
     std::replace(text.begin(), text.end(), ',', '.');
-    double grade = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), grade);
-    return grade;
+    return leadingFloatingPoint(text).value_or(0.0);
 }
