@@ -68,9 +68,12 @@ std::string fixedPointText(double value, int decimals)
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     std::string number = text;
     const std::string_view point = localeDecimalPoint();
-    if (const std::size_t at = number.find(point); point != "." && at != std::string::npos)
-        number.replace(at, point.size(), ".");
-    return number;
+    const std::size_t at = number.find(point);
+    if (point == "." || at == std::string::npos)
+        return number;
+    // Joined rather than replaced in place: GCC 12 at -O2 mistakes an in-place replace for an
+    // overlapping copy (-Wrestrict).
+    return number.substr(0, at) + "." + number.substr(at + point.size());
 }
 
 std::optional<double> leadingFloatingPoint(std::string_view text)
@@ -84,7 +87,7 @@ std::optional<double> leadingFloatingPoint(std::string_view text)
         if (number.empty())
             return std::nullopt;
         if (const std::size_t at = number.find('.'); at != std::string::npos)
-            number.replace(at, 1, localeDecimalPoint());
+            number = number.substr(0, at) + std::string(localeDecimalPoint()) + number.substr(at + 1);
     }
     errno = 0;
     const double value = std::strtod(number.c_str(), nullptr);
