@@ -1,9 +1,9 @@
 #include "app/WindowStartup.h"
-#include "cli/CommandLine.h"
-#include "cli/HeadlessCommands.h"
 #include "cli/HeadlessGuiApplication.h"
 #include "cli/ReportCommands.h"
 #include "cli/SetAdmissionPasswordCommand.h"
+#include "file/CommandLine.h"
+#include "file/HeadlessCommands.h"
 
 #include <iostream>
 #include <string>

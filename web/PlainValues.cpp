@@ -1,5 +1,6 @@
 #include "web/PlainValues.h"
 
+#include "core/KurswahlGuidanceTexts.h"
 #include "core/ResultColours.h"
 #include "core/RuleMessages.h"
 #include "core/SubjectCodes.h"
@@ -261,7 +262,7 @@ val outlookValue(const CompletionOutlook& outlook)
     value.set(key<"accepted">(), static_cast<double>(outlook.accepted));
     value.set(key<"possible">(), outlook.possible());
     value.set(key<"refusingRule">(), courseRuleNumber(outlook.refusingRule));
-    value.set(key<"refusal">(), outlook.refusal);
+    value.set(key<"refusal">(), refusalText(outlook));
     value.set(key<"line">(), outlookLine(outlook));
     return value;
 }

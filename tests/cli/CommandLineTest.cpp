@@ -1,6 +1,6 @@
-#include "cli/CommandLine.h"
+#include "file/CommandLine.h"
 
-#include "cli/HeadlessCommands.h"
+#include "file/HeadlessCommands.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -4,10 +4,15 @@
 //   const zensio = await loadZensio();
 //   const opened = zensio.Sheet.open(bytes);
 //
+// Run as a program it is `zensio` without a window, printing the same bytes:
+//
+//   node zensio.mjs --evaluate --json [--best [--assume P]] [--targets] FILE...
+//
 // The module is CommonJS because Emscripten's ES module for Node mixes in require and __dirname;
 // its .wasm is handed over as bytes because its own loader would fetch() a file path.
-import { readFileSync } from 'node:fs';
+import { readFileSync, realpathSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { fileURLToPath } from 'node:url';
 
 const require = createRequire(import.meta.url);
 
@@ -20,4 +25,20 @@ export function loadZensio() {
         engine = createZensioEngine({ wasmBinary });
     }
     return engine;
+}
+
+function runAsProgram() {
+    try {
+        return process.argv[1] !== undefined && realpathSync(process.argv[1]) === realpathSync(fileURLToPath(import.meta.url));
+    } catch {
+        return false;
+    }
+}
+
+if (runAsProgram()) {
+    const zensio = await loadZensio();
+    const run = zensio.runCommand(process.argv.slice(2));
+    process.stdout.write(run.stdout);
+    process.stderr.write(run.stderr);
+    process.exitCode = run.status;
 }

@@ -1,4 +1,4 @@
-#include "cli/CommandLine.h"
+#include "file/CommandLine.h"
 
 #include <algorithm>
 #include <utility>

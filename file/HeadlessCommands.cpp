@@ -1,4 +1,4 @@
-#include "cli/HeadlessCommands.h"
+#include "file/HeadlessCommands.h"
 
 #include "file/EvaluationOutput.h"
 
