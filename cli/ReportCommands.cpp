@@ -1,5 +1,6 @@
 #include "cli/ReportCommands.h"
 
+#include "core/TextEncoding.h"
 #include "file/GradeFolder.h"
 #include "print/GradeFileReport.h"
 #include "print/ReportBook.h"
@@ -32,11 +33,11 @@ std::optional<ReportJob> reportOf(const std::string& gradeFile, std::ostream& er
 {
     GradeFileReport report = reportOfGradeFile(gradeFile, QDate::currentDate());
     if (!report.job) {
-        err << "zensio: " << gradeFile << ": " << report.error << '\n';
+        err << "zensio: " << printableText(gradeFile) << ": " << report.error << '\n';
         return std::nullopt;
     }
     for (const std::string& notice : report.notices)
-        err << "zensio: " << gradeFile << ": " << notice << '\n';
+        err << "zensio: " << printableText(gradeFile) << ": " << notice << '\n';
     return std::move(report.job);
 }
 
@@ -73,7 +74,7 @@ int runPdfCommand(const std::string& pdfPath, const std::vector<std::string>& ar
     const QString title = reports.size() == 1 ? QFileInfo(fromArgument(gradeFiles.front())).fileName()
                                               : QFileInfo(fromArgument(pdfPath)).completeBaseName();
     if (ReportBook(std::move(reports)).writePdf(fromArgument(pdfPath), title, message) != ReportBook::Outcome::Done) {
-        err << "zensio: " << message.toStdString() << '\n';
+        err << "zensio: " << printableText(message.toStdString()) << '\n';
         return kFailedStatus;
     }
     return status;

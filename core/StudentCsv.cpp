@@ -1,5 +1,7 @@
 #include "core/StudentCsv.h"
 
+#include "core/TextEncoding.h"
+
 #include <array>
 
 namespace
@@ -36,10 +38,11 @@ std::string studentCsvHeader()
 std::string studentCsvLine(const GradeFileEvaluation& row)
 {
     std::array<std::string, 11> fields;
-    fields[0] = row.fileName;
+    // Names come from file names and files: shown, never acted on by a terminal or a spreadsheet.
+    fields[0] = printableText(row.fileName);
     if (row.readable) {
-        fields[1] = row.studentName;
-        fields[2] = row.className;
+        fields[1] = printableText(row.studentName);
+        fields[2] = printableText(row.className);
         fields[3] = std::to_string(row.lkBlock());
         fields[4] = std::to_string(row.gkCount);
         fields[5] = std::to_string(row.gkSum);

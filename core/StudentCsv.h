@@ -18,5 +18,6 @@ std::string csvField(std::string_view text);
 // The header line, CR LF included.
 std::string studentCsvHeader();
 // One line, CR LF included. An unreadable file has its error under "Ergebnis" and the figures
-// empty.
+// empty. Control characters and undecodable bytes of the file name, the name and the class show
+// as U+FFFD.
 std::string studentCsvLine(const GradeFileEvaluation& row);

@@ -92,6 +92,24 @@ PYTHON
     status=$?
     [ "$status" -eq 0 ] || fail "exit status $status without the broken file"
     ;;
+escape-sequences-in-file-names)
+    # A file name that would retitle the terminal and ring its bell reaches it as U+FFFD.
+    mkdir d
+    printf x >"d/$(printf 'e\033]0;PWNED\007.zsn')"
+    cp "$examples/bestanden.zsn" "d/$(printf 'f\033[31m.zsn')"
+    headless --pdf d.pdf d
+    [ $? -eq 1 ] || fail "--pdf: exit status, expected 1"
+    mv stderr pdf-stderr.txt
+    headless --evaluate --csv d >csv.txt
+    [ $? -eq 1 ] || fail "--evaluate --csv: exit status, expected 1"
+    cat pdf-stderr.txt stderr csv.txt
+    if grep -q "$(printf '[\033\007]')" pdf-stderr.txt stderr csv.txt; then
+        fail "a control character reached the terminal"
+    fi
+    grep -qF "zensio: d/e�]0;PWNED�.zsn: Unerwartetes Dateiformat." pdf-stderr.txt || fail "no message for the file"
+    grep -qF "f�[31m.zsn;Anna Berger;" csv.txt || fail "no CSV line for the readable file"
+    grep -qF '"e�]0;PWNED�.zsn";' csv.txt || fail "no CSV line for the broken file"
+    ;;
 *)
     fail "unknown case $case"
     ;;

@@ -52,4 +52,23 @@ TEST(StudentCsvTest, LinesOfAReadableAndAnUnreadableFile)
     EXPECT_EQ(studentCsvLine(unreadable), "kaputt.zsn;;;;;;;;;Unerwartetes Dateiformat.;\r\n");
 }
 
+// A file name such as "e<ESC>]0;PWNED<BEL>.zsn" must not retitle the terminal that shows --csv.
+TEST(StudentCsvTest, NamesShowControlCharactersAsReplacement)
+{
+    const std::string r = "\xEF\xBF\xBD";
+    GradeFileEvaluation row;
+    row.fileName = "e\x1B]0;PWNED\x07.zsn";
+    row.readable = true;
+    row.studentName = std::string("Anna\0Berger", 11);
+    row.className = "BG\r\n13a";
+    row.grade = "2.10";
+    row.resultText = kPassedText;
+    EXPECT_EQ(studentCsvLine(row), "\"e" + r + "]0;PWNED" + r + ".zsn\";Anna" + r + "Berger;BG" + r + r +
+                                       "13a;0;0;0;0;0;2,10;Das Abitur ist bestanden!;\r\n");
+    GradeFileEvaluation unreadable;
+    unreadable.fileName = "M\xFCller.zsn";
+    unreadable.error = "Unerwartetes Dateiformat.";
+    EXPECT_EQ(studentCsvLine(unreadable), "M" + r + "ller.zsn;;;;;;;;;Unerwartetes Dateiformat.;\r\n");
+}
+
 } // namespace
