@@ -157,7 +157,9 @@ std::string CommandLine::usage()
            "(Prognose); die Datei bleibt unverändert.\n"
            "--pdf und --print brauchen keinen Bildschirm.\n"
            "Rückgabewert: 0; 1 wenn eine Datei nicht gelesen oder geschrieben werden konnte,\n"
-           "nichts gedruckt oder das Passwort nicht geändert wurde; 2 bei falschem Aufruf.\n";
+           "nichts gedruckt oder das Passwort nicht geändert wurde; 2 bei falschem Aufruf und\n"
+           "wenn --pdf eine Notendatei, einen Namen auf .zsn oder eine Datei ersetzen würde,\n"
+           "die keine PDF-Datei ist.\n";
 }
 
 std::string CommandLine::version()

@@ -11,8 +11,14 @@
 #include <QPrinterInfo>
 #include <QString>
 
+#include <algorithm>
+#include <cctype>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -22,6 +28,9 @@ constexpr int kUsageErrorStatus = 2;
 constexpr const char* kNoPrinterText = "Es ist kein Standarddrucker eingerichtet; der Bericht wurde nicht gedruckt.";
 constexpr const char* kPrintFailedText = "Der Druckvorgang konnte nicht gestartet werden.";
 constexpr const char* kSameFileText = "die PDF-Datei darf nicht die Notendatei selbst sein";
+constexpr const char* kGradeFileNameText = "der Name der PDF-Datei darf nicht auf .zsn enden";
+constexpr const char* kNotAPdfText = "die Datei ist keine PDF-Datei und wird nicht überschrieben";
+constexpr std::string_view kPdfHeader = "%PDF-";
 
 QString fromArgument(const std::string& argument)
 {
@@ -41,6 +50,47 @@ std::optional<ReportJob> reportOf(const std::string& gradeFile, std::ostream& er
     return std::move(report.job);
 }
 
+bool hasGradeFileSuffix(std::string_view path)
+{
+    constexpr std::string_view suffix = ".zsn";
+    if (path.size() < suffix.size())
+        return false;
+    const std::string_view end = path.substr(path.size() - suffix.size());
+    return std::equal(end.begin(), end.end(), suffix.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// True when path is a regular file with content that does not begin as a PDF does. An empty
+// file holds nothing to lose; a folder or a device in the way fails later as unwritable.
+bool holdsSomethingElse(const std::string& path)
+{
+    // O_NONBLOCK: a pipe without a writer must not make the check wait.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
+        return false;
+    struct stat status {
+    };
+    bool other = false;
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+        char start[5] = {};
+        const ssize_t count = ::read(descriptor, start, sizeof start);
+        other = count != static_cast<ssize_t>(sizeof start) || std::string_view(start, sizeof start) != kPdfHeader;
+    }
+    ::close(descriptor);
+    return other;
+}
+
+// Why the reports must not go to pdfPath, or nothing. A shell glob such as `--pdf k/*.zsn` makes
+// the first student's grade file the output.
+std::optional<std::string> outputRefusal(const std::string& pdfPath)
+{
+    if (hasGradeFileSuffix(pdfPath))
+        return kGradeFileNameText;
+    if (holdsSomethingElse(pdfPath))
+        return kNotAPdfText;
+    return std::nullopt;
+}
+
 bool sameFile(const std::string& first, const std::string& second)
 {
     std::error_code error;
@@ -51,6 +101,10 @@ bool sameFile(const std::string& first, const std::string& second)
 
 int runPdfCommand(const std::string& pdfPath, const std::vector<std::string>& arguments, std::ostream& err)
 {
+    if (const std::optional<std::string> refusal = outputRefusal(pdfPath)) {
+        err << "zensio: " << printableText(pdfPath) << ": " << *refusal << '\n';
+        return kUsageErrorStatus;
+    }
     const std::vector<std::string> gradeFiles = expandGradeFileArguments(arguments);
     // Writing the reports over a student's grade file would lose the file.
     for (const std::string& gradeFile : gradeFiles) {

@@ -49,12 +49,12 @@ pdf-of-folder)
     pdftotext alle.pdf - | grep -c "Das Abitur ist nicht bestanden!" | grep -qx 2 || fail "not two failing reports"
     ;;
 pdf-keeps-old-file-without-readable-files)
-    echo OLD >alle.pdf
+    echo "%PDF-1.4 OLD" >alle.pdf
     headless --pdf alle.pdf klasse/e-kaputt.zsn klasse/unterordner/leer
     status=$?
     cat stderr
     [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
-    [ "$(cat alle.pdf)" = OLD ] || fail "the old PDF was changed"
+    [ "$(cat alle.pdf)" = "%PDF-1.4 OLD" ] || fail "the old PDF was changed"
     ;;
 pdf-over-grade-file-in-folder)
     headless --pdf klasse/b-ben.zsn klasse
