@@ -105,7 +105,8 @@ int runPdfCommand(const std::string& pdfPath, const std::vector<std::string>& ar
         err << "zensio: " << printableText(pdfPath) << ": " << *refusal << '\n';
         return kUsageErrorStatus;
     }
-    const std::vector<std::string> gradeFiles = expandGradeFileArguments(arguments);
+    const GradeFileArguments expanded = expandGradeFileArguments(arguments);
+    const std::vector<std::string>& gradeFiles = expanded.files;
     // Writing the reports over a student's grade file would lose the file.
     for (const std::string& gradeFile : gradeFiles) {
         if (sameFile(pdfPath, gradeFile)) {
@@ -114,6 +115,10 @@ int runPdfCommand(const std::string& pdfPath, const std::vector<std::string>& ar
         }
     }
     int status = 0;
+    for (const std::string& folder : expanded.foldersWithoutGradeFiles) {
+        err << "zensio: " << noGradeFilesText(folder) << '\n';
+        status = kFailedStatus;
+    }
     std::vector<ReportJob> reports;
     for (const std::string& gradeFile : gradeFiles) {
         std::optional<ReportJob> job = reportOf(gradeFile, err);

@@ -92,6 +92,29 @@ PYTHON
     status=$?
     [ "$status" -eq 0 ] || fail "exit status $status without the broken file"
     ;;
+folder-without-grade-files)
+    # Each command names the folder and fails, instead of ending silently or with success.
+    mkdir leer
+    echo "keine Notendatei" >leer/notiz.txt
+    for command in "--pdf o.pdf" "--evaluate" "--evaluate --json" "--evaluate --csv"; do
+        # shellcheck disable=SC2086
+        headless $command leer >stdout.txt
+        status=$?
+        cat stderr
+        [ "$status" -eq 1 ] || fail "$command: exit status $status, expected 1"
+        [ "$(grep '^zensio:' stderr)" = 'zensio: Keine .zsn-Dateien in "leer".' ] || fail "$command: wrong message"
+        case $command in
+        *--csv) [ "$(wc -l <stdout.txt)" -eq 1 ] || fail "$command: more than the header" ;;
+        *) [ ! -s stdout.txt ] || fail "$command: output $(cat stdout.txt)" ;;
+        esac
+    done
+    [ ! -e o.pdf ] || fail "a PDF was written"
+    # Beside a readable file, the file's report is still written.
+    headless --pdf o.pdf leer klasse/a-anna.zsn
+    [ $? -eq 1 ] || fail "--pdf with a file: exit status, expected 1"
+    grep -qF 'Keine .zsn-Dateien in "leer".' stderr || fail "--pdf with a file: no message"
+    [ "$(pdfinfo o.pdf | sed -n 's/^Pages: *//p')" = 1 ] || fail "--pdf with a file: no page"
+    ;;
 escape-sequences-in-file-names)
     # A file name that would retitle the terminal and ring its bell reaches it as U+FFFD.
     mkdir d
