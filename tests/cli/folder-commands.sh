@@ -92,6 +92,23 @@ PYTHON
     status=$?
     [ "$status" -eq 0 ] || fail "exit status $status without the broken file"
     ;;
+csv-keeps-formulas-text)
+    # File names that a spreadsheet would run as formulas stay text behind a "'".
+    mkdir formeln
+    cp "$examples/bestanden.zsn" 'formeln/=HYPERLINK("http:x";"y").zsn'
+    cp "$examples/bestanden.zsn" 'formeln/-1+2.zsn'
+    cp "$examples/bestanden.zsn" 'formeln/@A1.zsn'
+    headless --evaluate --csv formeln >tabelle.csv
+    status=$?
+    cat stderr tabelle.csv
+    [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
+    python3 - tabelle.csv <<'PYTHON' || fail "unexpected CSV"
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], encoding="utf-8", newline=""), delimiter=";"))
+assert [r[0] for r in rows[1:]] == ["'-1+2.zsn", "'=HYPERLINK(\"http:x\";\"y\").zsn", "'@A1.zsn"], rows
+assert all(r[7] == "640" and r[8] == "2,10" for r in rows[1:]), rows
+PYTHON
+    ;;
 folder-without-grade-files)
     # Each command names the folder and fails, instead of ending silently or with success.
     mkdir leer
