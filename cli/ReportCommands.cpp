@@ -1,5 +1,6 @@
 #include "cli/ReportCommands.h"
 
+#include "core/TextEncoding.h"
 #include "file/GradeFolder.h"
 #include "print/GradeFileReport.h"
 #include "print/ReportBook.h"
@@ -10,8 +11,14 @@
 #include <QPrinterInfo>
 #include <QString>
 
+#include <algorithm>
+#include <cctype>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -21,6 +28,9 @@ constexpr int kUsageErrorStatus = 2;
 constexpr const char* kNoPrinterText = "Es ist kein Standarddrucker eingerichtet; der Bericht wurde nicht gedruckt.";
 constexpr const char* kPrintFailedText = "Der Druckvorgang konnte nicht gestartet werden.";
 constexpr const char* kSameFileText = "die PDF-Datei darf nicht die Notendatei selbst sein";
+constexpr const char* kGradeFileNameText = "der Name der PDF-Datei darf nicht auf .zsn enden";
+constexpr const char* kNotAPdfText = "die Datei ist keine PDF-Datei und wird nicht überschrieben";
+constexpr std::string_view kPdfHeader = "%PDF-";
 
 QString fromArgument(const std::string& argument)
 {
@@ -32,12 +42,53 @@ std::optional<ReportJob> reportOf(const std::string& gradeFile, std::ostream& er
 {
     GradeFileReport report = reportOfGradeFile(gradeFile, QDate::currentDate());
     if (!report.job) {
-        err << "zensio: " << gradeFile << ": " << report.error << '\n';
+        err << "zensio: " << printableText(gradeFile) << ": " << report.error << '\n';
         return std::nullopt;
     }
     for (const std::string& notice : report.notices)
-        err << "zensio: " << gradeFile << ": " << notice << '\n';
+        err << "zensio: " << printableText(gradeFile) << ": " << notice << '\n';
     return std::move(report.job);
+}
+
+bool hasGradeFileSuffix(std::string_view path)
+{
+    constexpr std::string_view suffix = ".zsn";
+    if (path.size() < suffix.size())
+        return false;
+    const std::string_view end = path.substr(path.size() - suffix.size());
+    return std::equal(end.begin(), end.end(), suffix.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// True when path is a regular file with content that does not begin as a PDF does. An empty
+// file holds nothing to lose; a folder or a device in the way fails later as unwritable.
+bool holdsSomethingElse(const std::string& path)
+{
+    // O_NONBLOCK: a pipe without a writer must not make the check wait.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
+        return false;
+    struct stat status {
+    };
+    bool other = false;
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+        char start[5] = {};
+        const ssize_t count = ::read(descriptor, start, sizeof start);
+        other = count != static_cast<ssize_t>(sizeof start) || std::string_view(start, sizeof start) != kPdfHeader;
+    }
+    ::close(descriptor);
+    return other;
+}
+
+// Why the reports must not go to pdfPath, or nothing. A shell glob such as `--pdf k/*.zsn` makes
+// the first student's grade file the output.
+std::optional<std::string> outputRefusal(const std::string& pdfPath)
+{
+    if (hasGradeFileSuffix(pdfPath))
+        return kGradeFileNameText;
+    if (holdsSomethingElse(pdfPath))
+        return kNotAPdfText;
+    return std::nullopt;
 }
 
 bool sameFile(const std::string& first, const std::string& second)
@@ -50,7 +101,12 @@ bool sameFile(const std::string& first, const std::string& second)
 
 int runPdfCommand(const std::string& pdfPath, const std::vector<std::string>& arguments, std::ostream& err)
 {
-    const std::vector<std::string> gradeFiles = expandGradeFileArguments(arguments);
+    if (const std::optional<std::string> refusal = outputRefusal(pdfPath)) {
+        err << "zensio: " << printableText(pdfPath) << ": " << *refusal << '\n';
+        return kUsageErrorStatus;
+    }
+    const GradeFileArguments expanded = expandGradeFileArguments(arguments);
+    const std::vector<std::string>& gradeFiles = expanded.files;
     // Writing the reports over a student's grade file would lose the file.
     for (const std::string& gradeFile : gradeFiles) {
         if (sameFile(pdfPath, gradeFile)) {
@@ -59,6 +115,10 @@ int runPdfCommand(const std::string& pdfPath, const std::vector<std::string>& ar
         }
     }
     int status = 0;
+    for (const std::string& folder : expanded.foldersWithoutGradeFiles) {
+        err << "zensio: " << noGradeFilesText(folder) << '\n';
+        status = kFailedStatus;
+    }
     std::vector<ReportJob> reports;
     for (const std::string& gradeFile : gradeFiles) {
         std::optional<ReportJob> job = reportOf(gradeFile, err);
@@ -73,7 +133,7 @@ int runPdfCommand(const std::string& pdfPath, const std::vector<std::string>& ar
     const QString title = reports.size() == 1 ? QFileInfo(fromArgument(gradeFiles.front())).fileName()
                                               : QFileInfo(fromArgument(pdfPath)).completeBaseName();
     if (ReportBook(std::move(reports)).writePdf(fromArgument(pdfPath), title, message) != ReportBook::Outcome::Done) {
-        err << "zensio: " << message.toStdString() << '\n';
+        err << "zensio: " << printableText(message.toStdString()) << '\n';
         return kFailedStatus;
     }
     return status;

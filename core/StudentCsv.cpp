@@ -1,5 +1,7 @@
 #include "core/StudentCsv.h"
 
+#include "core/TextEncoding.h"
+
 #include <array>
 
 namespace
@@ -23,6 +25,14 @@ std::string csvField(std::string_view text)
     return quoted;
 }
 
+std::string withoutFormula(std::string_view text)
+{
+    constexpr std::string_view formulaStarts = "=+-@\t\r";
+    if (!text.empty() && formulaStarts.find(text.front()) != std::string_view::npos)
+        return "'" + std::string(text);
+    return std::string(text);
+}
+
 std::string studentCsvHeader()
 {
     std::string header = kFileColumnTitle;
@@ -35,21 +45,23 @@ std::string studentCsvHeader()
 
 std::string studentCsvLine(const GradeFileEvaluation& row)
 {
+    // Names come from file names and files: shown, never acted on by a terminal or a spreadsheet.
+    const auto name = [](std::string_view text) { return withoutFormula(printableText(text)); };
     std::array<std::string, 11> fields;
-    fields[0] = row.fileName;
+    fields[0] = name(row.fileName);
     if (row.readable) {
-        fields[1] = row.studentName;
-        fields[2] = row.className;
+        fields[1] = name(row.studentName);
+        fields[2] = name(row.className);
         fields[3] = std::to_string(row.lkBlock());
         fields[4] = std::to_string(row.gkCount);
         fields[5] = std::to_string(row.gkSum);
         fields[6] = std::to_string(row.examBlock);
         fields[7] = std::to_string(row.total);
         fields[8] = withDecimalComma(row.grade);
-        fields[9] = row.resultText;
-        fields[10] = messagesLine(row);
+        fields[9] = withoutFormula(row.resultText);
+        fields[10] = withoutFormula(messagesLine(row));
     } else {
-        fields[9] = row.error;
+        fields[9] = withoutFormula(row.error);
     }
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {

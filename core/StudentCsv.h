@@ -15,8 +15,13 @@ inline constexpr const char* kCsvLineEnd = "\r\n";
 inline constexpr const char* kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string csvField(std::string_view text);
+// A text cell that a spreadsheet would take as a formula (it begins with "=", "+", "-", "@", a tab
+// or a CR) behind a leading "'", as OWASP advises against CSV injection: the cell stays text and
+// no formula of a crafted name runs. The figures are written as they are.
+std::string withoutFormula(std::string_view text);
 // The header line, CR LF included.
 std::string studentCsvHeader();
 // One line, CR LF included. An unreadable file has its error under "Ergebnis" and the figures
-// empty.
+// empty. Control characters and undecodable bytes of the file name, the name and the class show
+// as U+FFFD; every text cell goes through withoutFormula.
 std::string studentCsvLine(const GradeFileEvaluation& row);

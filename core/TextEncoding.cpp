@@ -75,6 +75,11 @@ char32_t nextCodePoint(std::string_view utf8, std::size_t& i)
     return c;
 }
 
+bool isControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 // Windows-1252 differs from Latin-1 only in 0x80 to 0x9F; its five unassigned bytes map to the
 // control characters of the same value, as Windows itself converts them.
 constexpr std::array<char16_t, 32> kWindows1252High{0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -140,5 +145,16 @@ std::string validUtf8(std::string_view text)
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();)
         appendUtf8(out, nextCodePoint(text, i));
+    return out;
+}
+
+std::string printableText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = nextCodePoint(text, i);
+        appendUtf8(out, isControl(c) ? kReplacement : c);
+    }
     return out;
 }

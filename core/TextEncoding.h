@@ -15,3 +15,8 @@ std::string windows1252ToUtf8(std::string_view bytes);
 
 // The text with every undecodable UTF-8 sequence replaced by U+FFFD.
 std::string validUtf8(std::string_view text);
+
+// A text from a file or an argument as one safe line for a terminal or a table's cell: control
+// characters (C0, DEL, C1) and undecodable bytes become U+FFFD, so a crafted name can neither
+// steer the terminal nor split the line, and nothing vanishes unseen.
+std::string printableText(std::string_view text);

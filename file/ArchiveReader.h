@@ -26,6 +26,8 @@ public:
 
     Error error() const { return m_error; }
     bool failed() const { return m_error != Error::None; }
+    // True when every byte has been read.
+    bool atEnd() const { return m_position == m_bytes.size(); }
 
 private:
     bool readLittleEndian(std::uint64_t& value, int byteCount);

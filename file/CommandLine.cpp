@@ -144,8 +144,8 @@ std::string CommandLine::usage()
            "Mit --csv folgt auf eine Kopfzeile je Datei eine Zeile: Felder durch \";\" getrennt,\n"
            "die Note mit Dezimalkomma, UTF-8, Zeilenende CR LF.\n"
            "Statt einer DATEI kann ein Ordner stehen: er steht für seine Dateien auf .zsn\n"
-           "(ohne Unterordner), nach Namen sortiert. --pdf lässt unlesbare Dateien mit ihrer\n"
-           "Meldung aus und schreibt die übrigen.\n"
+           "(ohne Unterordner), nach Namen sortiert; ein Ordner ohne sie wird gemeldet.\n"
+           "--pdf lässt unlesbare Dateien mit ihrer Meldung aus und schreibt die übrigen.\n"
            "Mit --targets zeigt --evaluate dazu, was noch fehlt: die Punkte bis zur nächsten\n"
            "Note, die Punkte, die jede offene Prüfung für jede Note mindestens bringen muss,\n"
            "und das Ergebnis einer mündlichen Zusatzprüfung, mit dem es zum Bestehen oder zu\n"
@@ -157,7 +157,9 @@ std::string CommandLine::usage()
            "(Prognose); die Datei bleibt unverändert.\n"
            "--pdf und --print brauchen keinen Bildschirm.\n"
            "Rückgabewert: 0; 1 wenn eine Datei nicht gelesen oder geschrieben werden konnte,\n"
-           "nichts gedruckt oder das Passwort nicht geändert wurde; 2 bei falschem Aufruf.\n";
+           "nichts gedruckt oder das Passwort nicht geändert wurde; 2 bei falschem Aufruf und\n"
+           "wenn --pdf eine Notendatei, einen Namen auf .zsn oder eine Datei ersetzen würde,\n"
+           "die keine PDF-Datei ist.\n";
 }
 
 std::string CommandLine::version()

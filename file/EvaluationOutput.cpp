@@ -6,6 +6,8 @@
 #include "file/EvaluateGradeFile.h"
 #include "file/GradeFolder.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -24,15 +26,20 @@ int printCsv(const std::vector<std::string>& files, std::ostream& out)
 
 } // namespace
 
-int writeEvaluations(const std::vector<std::string>& arguments, const EvaluateOptions& options, std::ostream& out)
+int writeEvaluations(const std::vector<std::string>& arguments, const EvaluateOptions& options, std::ostream& out,
+                     std::ostream& err)
 {
-    const std::vector<std::string> files = expandGradeFileArguments(arguments);
+    const GradeFileArguments expanded = expandGradeFileArguments(arguments);
+    const std::vector<std::string>& files = expanded.files;
+    const int folderStatus = expanded.foldersWithoutGradeFiles.empty() ? 0 : 1;
+    for (const std::string& folder : expanded.foldersWithoutGradeFiles)
+        err << "zensio: " << noGradeFilesText(folder) << '\n';
     if (options.csv) {
-        const int status = printCsv(files, out);
+        const int status = std::max(printCsv(files, out), folderStatus);
         out.flush();
         return status;
     }
-    int status = 0;
+    int status = folderStatus;
     bool first = true;
     for (const std::string& file : files) {
         const GradeFileEvaluation evaluation = evaluateGradeFile(file, options);

@@ -134,6 +134,12 @@ GradeFileLoad loadGradeFile(std::string_view bytes, CNotenblatt& sheet)
         result.error = reader.error() == ArchiveReader::Error::EndOfFile ? kUnexpectedFormatText : kOpenFailedText;
         return result;
     }
+    // The format has no magic number, but no grade file goes on after its last field: this is
+    // what tells a PDF, a program or a note named ".zsn" from a student.
+    if (!reader.atEnd()) {
+        result.error = kUnexpectedFormatText;
+        return result;
+    }
     result.notices = replaceRetiredCourses(loaded, MigrationStep::Load);
     applyFifthExamForm(loaded);
     applyExamRows(loaded);

@@ -20,8 +20,8 @@ struct GradeFileLoad {
     bool ok = false;
     // A file of zero bytes: the sheet was reset, as for a new document.
     bool emptyFile = false;
-    // On failure, the message to show: kUnexpectedFormatText when the bytes end early,
-    // kOpenFailedText for any other damage.
+    // On failure, the message to show: kUnexpectedFormatText when the bytes end early or go on
+    // after the last field, kOpenFailedText for any other damage.
     std::string error;
     // The notices about replaced retired courses, in row order, for the caller to show.
     std::vector<std::string> notices;

@@ -1,5 +1,7 @@
 #include "file/GradeFolder.h"
 
+#include "core/TextEncoding.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
@@ -45,21 +47,29 @@ std::optional<std::vector<std::string>> gradeFilesInFolder(const std::string& fo
     return paths;
 }
 
-std::vector<std::string> expandGradeFileArguments(const std::vector<std::string>& arguments)
+GradeFileArguments expandGradeFileArguments(const std::vector<std::string>& arguments)
 {
-    std::vector<std::string> paths;
+    GradeFileArguments expanded;
+    std::vector<std::string>& paths = expanded.files;
     for (const std::string& argument : arguments) {
         if (!isFolder(argument)) {
             paths.push_back(argument);
             continue;
         }
         const std::optional<std::vector<std::string>> files = gradeFilesInFolder(argument);
-        if (files)
-            paths.insert(paths.end(), files->begin(), files->end());
-        else
+        if (!files)
             paths.push_back(argument);
+        else if (files->empty())
+            expanded.foldersWithoutGradeFiles.push_back(argument);
+        else
+            paths.insert(paths.end(), files->begin(), files->end());
     }
-    return paths;
+    return expanded;
+}
+
+std::string noGradeFilesText(const std::string& folder)
+{
+    return "Keine .zsn-Dateien in \"" + printableText(folder) + "\".";
 }
 
 std::string fileNameOf(const std::string& path)

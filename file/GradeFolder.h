@@ -11,9 +11,19 @@
 // in, so that the load routine reports them like any other unreadable file.
 std::optional<std::vector<std::string>> gradeFilesInFolder(const std::string& folder);
 
+struct GradeFileArguments {
+    std::vector<std::string> files;
+    // The folders named that hold no grade file, in the order of the arguments: each is worth a
+    // message, not a silent success.
+    std::vector<std::string> foldersWithoutGradeFiles;
+};
+
 // The command line's arguments with every folder replaced by its grade files. A folder that
 // cannot be listed stays as it is, so that reading it reports it as an unreadable file.
-std::vector<std::string> expandGradeFileArguments(const std::vector<std::string>& arguments);
+GradeFileArguments expandGradeFileArguments(const std::vector<std::string>& arguments);
+
+// "Keine .zsn-Dateien in "FOLDER"." with the folder as printableText shows it.
+std::string noGradeFilesText(const std::string& folder);
 
 // The name without its folder, as the overview and the CSV show it.
 std::string fileNameOf(const std::string& path);

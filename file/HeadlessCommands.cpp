@@ -1,5 +1,6 @@
 #include "file/HeadlessCommands.h"
 
+#include "core/TextEncoding.h"
 #include "file/EvaluationOutput.h"
 
 namespace
@@ -30,9 +31,10 @@ int runHeadlessCommand(const CommandLine& commandLine, std::ostream& out, std::o
         out << CommandLine::version();
         return checkedOutput(0, out, err);
     case CommandLine::Mode::Evaluate:
-        return checkedOutput(writeEvaluations(commandLine.files(), commandLine.evaluateOptions(), out), out, err);
+        return checkedOutput(writeEvaluations(commandLine.files(), commandLine.evaluateOptions(), out, err), out, err);
     case CommandLine::Mode::UsageError:
-        err << "zensio: " << commandLine.error() << "\n\n" << CommandLine::usage();
+        // The error may quote an argument, such as a file name that a glob made an option.
+        err << "zensio: " << printableText(commandLine.error()) << "\n\n" << CommandLine::usage();
         return kUsageErrorStatus;
     case CommandLine::Mode::Window:
     case CommandLine::Mode::Pdf:

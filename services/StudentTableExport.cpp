@@ -1,6 +1,7 @@
 #include "services/StudentTableExport.h"
 
 #include "core/StudentCsv.h"
+#include "core/WorkbookCell.h"
 #include "core/YearStatistics.h"
 #include "services/WholeFileWriter.h"
 
@@ -54,7 +55,8 @@ bool writeRow(lxw_worksheet* sheet, lxw_row_t line, const GradeFileEvaluation& r
     lxw_col_t column = 0;
     bool ok = true;
     const auto text = [&](const std::string& value) {
-        ok = ok && worksheet_write_string(sheet, line, column++, value.c_str(), formats.text) == LXW_NO_ERROR;
+        const std::string cell = workbookCellText(value);
+        ok = ok && worksheet_write_string(sheet, line, column++, cell.c_str(), formats.text) == LXW_NO_ERROR;
     };
     const auto number = [&](double value, lxw_format* format) {
         ok = ok && worksheet_write_number(sheet, line, column++, value, format) == LXW_NO_ERROR;

@@ -12,5 +12,5 @@
 // CSV as `zensio --evaluate --csv` prints it, after a UTF-8 byte-order mark.
 bool writeStudentCsv(const QString& path, const std::vector<GradeFileEvaluation>& rows);
 // An .xlsx workbook: a header row that stays in view, numbers as numbers, the grade with two
-// decimals, failing rows in red.
+// decimals, failing rows in red, each text as workbookCellText shows it.
 bool writeStudentXlsx(const QString& path, const std::vector<GradeFileEvaluation>& rows);

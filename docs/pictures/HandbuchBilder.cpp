@@ -276,7 +276,7 @@ private:
         EvaluateOptions options;
         options.targets = true;
         options.best = true;
-        writeEvaluations({"bestanden.zsn"}, options, out);
+        writeEvaluations({"bestanden.zsn"}, options, out, out);
         QDir::setCurrent(previous);
         QStringList lines{QStringLiteral("$ zensio --evaluate --targets --best bestanden.zsn")};
         lines += QString::fromStdString(out.str()).trimmed().split(QLatin1Char('\n'));

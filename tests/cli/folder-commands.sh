@@ -49,12 +49,12 @@ pdf-of-folder)
     pdftotext alle.pdf - | grep -c "Das Abitur ist nicht bestanden!" | grep -qx 2 || fail "not two failing reports"
     ;;
 pdf-keeps-old-file-without-readable-files)
-    echo OLD >alle.pdf
+    echo "%PDF-1.4 OLD" >alle.pdf
     headless --pdf alle.pdf klasse/e-kaputt.zsn klasse/unterordner/leer
     status=$?
     cat stderr
     [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
-    [ "$(cat alle.pdf)" = OLD ] || fail "the old PDF was changed"
+    [ "$(cat alle.pdf)" = "%PDF-1.4 OLD" ] || fail "the old PDF was changed"
     ;;
 pdf-over-grade-file-in-folder)
     headless --pdf klasse/b-ben.zsn klasse
@@ -91,6 +91,64 @@ PYTHON
     headless --evaluate --csv klasse >/dev/null
     status=$?
     [ "$status" -eq 0 ] || fail "exit status $status without the broken file"
+    ;;
+csv-keeps-formulas-text)
+    # File names that a spreadsheet would run as formulas stay text behind a "'".
+    mkdir formeln
+    cp "$examples/bestanden.zsn" 'formeln/=HYPERLINK("http:x";"y").zsn'
+    cp "$examples/bestanden.zsn" 'formeln/-1+2.zsn'
+    cp "$examples/bestanden.zsn" 'formeln/@A1.zsn'
+    headless --evaluate --csv formeln >tabelle.csv
+    status=$?
+    cat stderr tabelle.csv
+    [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
+    python3 - tabelle.csv <<'PYTHON' || fail "unexpected CSV"
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], encoding="utf-8", newline=""), delimiter=";"))
+assert [r[0] for r in rows[1:]] == ["'-1+2.zsn", "'=HYPERLINK(\"http:x\";\"y\").zsn", "'@A1.zsn"], rows
+assert all(r[7] == "640" and r[8] == "2,10" for r in rows[1:]), rows
+PYTHON
+    ;;
+folder-without-grade-files)
+    # Each command names the folder and fails, instead of ending silently or with success.
+    mkdir leer
+    echo "keine Notendatei" >leer/notiz.txt
+    for command in "--pdf o.pdf" "--evaluate" "--evaluate --json" "--evaluate --csv"; do
+        # shellcheck disable=SC2086
+        headless $command leer >stdout.txt
+        status=$?
+        cat stderr
+        [ "$status" -eq 1 ] || fail "$command: exit status $status, expected 1"
+        [ "$(grep '^zensio:' stderr)" = 'zensio: Keine .zsn-Dateien in "leer".' ] || fail "$command: wrong message"
+        case $command in
+        *--csv) [ "$(wc -l <stdout.txt)" -eq 1 ] || fail "$command: more than the header" ;;
+        *) [ ! -s stdout.txt ] || fail "$command: output $(cat stdout.txt)" ;;
+        esac
+    done
+    [ ! -e o.pdf ] || fail "a PDF was written"
+    # Beside a readable file, the file's report is still written.
+    headless --pdf o.pdf leer klasse/a-anna.zsn
+    [ $? -eq 1 ] || fail "--pdf with a file: exit status, expected 1"
+    grep -qF 'Keine .zsn-Dateien in "leer".' stderr || fail "--pdf with a file: no message"
+    [ "$(pdfinfo o.pdf | sed -n 's/^Pages: *//p')" = 1 ] || fail "--pdf with a file: no page"
+    ;;
+escape-sequences-in-file-names)
+    # A file name that would retitle the terminal and ring its bell reaches it as U+FFFD.
+    mkdir d
+    printf x >"d/$(printf 'e\033]0;PWNED\007.zsn')"
+    cp "$examples/bestanden.zsn" "d/$(printf 'f\033[31m.zsn')"
+    headless --pdf d.pdf d
+    [ $? -eq 1 ] || fail "--pdf: exit status, expected 1"
+    mv stderr pdf-stderr.txt
+    headless --evaluate --csv d >csv.txt
+    [ $? -eq 1 ] || fail "--evaluate --csv: exit status, expected 1"
+    cat pdf-stderr.txt stderr csv.txt
+    if grep -q "$(printf '[\033\007]')" pdf-stderr.txt stderr csv.txt; then
+        fail "a control character reached the terminal"
+    fi
+    grep -qF "zensio: d/e�]0;PWNED�.zsn: Unerwartetes Dateiformat." pdf-stderr.txt || fail "no message for the file"
+    grep -qF "f�[31m.zsn;Anna Berger;" csv.txt || fail "no CSV line for the readable file"
+    grep -qF '"e�]0;PWNED�.zsn";' csv.txt || fail "no CSV line for the broken file"
     ;;
 *)
     fail "unknown case $case"

@@ -105,11 +105,11 @@ pdf-of-unreadable-file)
     ;;
 pdf-under-file-size-limit)
     # As on a full disk: the old PDF stays whole and nothing is left behind.
-    echo OLD >bericht.pdf
+    echo "%PDF-1.4 OLD" >bericht.pdf
     (trap '' XFSZ; ulimit -f 17; headless --pdf bericht.pdf "$examples/bestanden.zsn")
     expect_status 1 $?
     expect_message "konnte nicht geschrieben werden"
-    [ "$(cat bericht.pdf)" = OLD ] || fail "the old PDF was changed"
+    [ "$(cat bericht.pdf)" = "%PDF-1.4 OLD" ] || fail "the old PDF was changed"
     [ "$(ls -A | grep -v stderr)" = bericht.pdf ] || fail "files were left behind: $(ls -A)"
     ;;
 non-regular-inputs)
@@ -153,6 +153,41 @@ pdf-over-grade-file)
     headless --pdf ./schueler.zsn schueler.zsn
     expect_status 2 $?
     cmp -s schueler.zsn "$examples/bestanden.zsn" || fail "the grade file was changed"
+    ;;
+pdf-refuses-foreign-output)
+    # A shell glob makes the first grade file the output: `zensio --pdf k/*.zsn`.
+    mkdir k
+    cp "$examples/bestanden.zsn" k/anna.zsn
+    cp "$examples/nicht-bestanden.zsn" k/ben.zsn
+    headless --pdf k/*.zsn
+    expect_status 2 $?
+    expect_message "zensio: k/anna.zsn: der Name der PDF-Datei darf nicht auf .zsn enden"
+    cmp -s k/anna.zsn "$examples/bestanden.zsn" || fail "the grade file was changed"
+    # Each output is refused with its message and stays as it was, or is not made.
+    echo "Notizen" >notiz.txt
+    printf '%%PDF' >kurz.pdf
+    for output in neu.ZSN k/Ben.Zsn notiz.txt kurz.pdf; do
+        before=$(cat "$output" 2>/dev/null)
+        headless --pdf "$output" "$examples/bestanden.zsn"
+        expect_status 2 $?
+        case $output in
+        *.pdf | *.txt) expect_message "zensio: $output: die Datei ist keine PDF-Datei und wird nicht überschrieben" ;;
+        *) expect_message "zensio: $output: der Name der PDF-Datei darf nicht auf .zsn enden" ;;
+        esac
+        [ "$(cat "$output" 2>/dev/null)" = "$before" ] || fail "$output was changed"
+    done
+    [ ! -e neu.ZSN ] || fail "neu.ZSN was made"
+    # An older PDF and an empty file are replaced.
+    headless --pdf alt.pdf "$examples/nicht-bestanden.zsn"
+    expect_status 0 $?
+    : >leer.pdf
+    for output in alt.pdf leer.pdf; do
+        headless --pdf "$output" "$examples/bestanden.zsn"
+        expect_status 0 $?
+        pdftotext "$output" - | grep -qF "Anna Berger" || fail "$output was not replaced by the report"
+    done
+    [ "$(ls -A | sort | tr '\n' ' ')" = "alt.pdf k kurz.pdf leer.pdf notiz.txt stderr " ] ||
+        fail "files were left behind: $(ls -A)"
     ;;
 print-without-printer)
     # No print server can be reached, so no real printer ever receives a page from this test.

@@ -52,4 +52,59 @@ TEST(StudentCsvTest, LinesOfAReadableAndAnUnreadableFile)
     EXPECT_EQ(studentCsvLine(unreadable), "kaputt.zsn;;;;;;;;;Unerwartetes Dateiformat.;\r\n");
 }
 
+TEST(StudentCsvTest, TextThatASpreadsheetWouldRunStaysText)
+{
+    const struct {
+        const char* text;
+        const char* cell;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\",\"y\")", "'=HYPERLINK(\"http://x\",\"y\")"},
+        {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+        {"+1+1", "'+1+1"},
+        {"-2+3", "'-2+3"},
+        {"@SUMME(A1)", "'@SUMME(A1)"},
+        {"\t=1", "'\t=1"},
+        {"\r=1", "'\r=1"},
+        {"", ""},
+        {"Anna = Berger", "Anna = Berger"},
+        {"'Anna'", "'Anna'"},
+        {"2,10", "2,10"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutFormula(c.text), c.cell) << c.text;
+
+    // In a line, the names are neutralised and quoted where they must be; the figures stay numbers.
+    GradeFileEvaluation row;
+    row.fileName = "-anna.zsn";
+    row.readable = true;
+    row.studentName = "=HYPERLINK(\"http://x\";\"y\")";
+    row.className = "@13a";
+    row.lk[kLkBlockTotal] = 176;
+    row.gkCount = 24;
+    row.total = 640;
+    row.grade = "2.10";
+    row.resultText = kPassedText;
+    EXPECT_EQ(studentCsvLine(row), "'-anna.zsn;\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\";'@13a;176;24;0;0;640;2,10;"
+                                   "Das Abitur ist bestanden!;\r\n");
+}
+
+// A file name such as "e<ESC>]0;PWNED<BEL>.zsn" must not retitle the terminal that shows --csv.
+TEST(StudentCsvTest, NamesShowControlCharactersAsReplacement)
+{
+    const std::string r = "\xEF\xBF\xBD";
+    GradeFileEvaluation row;
+    row.fileName = "e\x1B]0;PWNED\x07.zsn";
+    row.readable = true;
+    row.studentName = std::string("Anna\0Berger", 11);
+    row.className = "BG\r\n13a";
+    row.grade = "2.10";
+    row.resultText = kPassedText;
+    EXPECT_EQ(studentCsvLine(row), "\"e" + r + "]0;PWNED" + r + ".zsn\";Anna" + r + "Berger;BG" + r + r +
+                                       "13a;0;0;0;0;0;2,10;Das Abitur ist bestanden!;\r\n");
+    GradeFileEvaluation unreadable;
+    unreadable.fileName = "M\xFCller.zsn";
+    unreadable.error = "Unerwartetes Dateiformat.";
+    EXPECT_EQ(studentCsvLine(unreadable), "M" + r + "ller.zsn;;;;;;;;;Unerwartetes Dateiformat.;\r\n");
+}
+
 } // namespace

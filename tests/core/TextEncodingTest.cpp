@@ -25,4 +25,24 @@ TEST(TextEncodingTest, ReplacesWhatCannotBeDecoded)
     }
 }
 
+// What reaches a terminal or a cell: every control character and every undecodable byte shows
+// as U+FFFD; letters, umlauts and signs beyond the first plane stay.
+TEST(TextEncodingTest, PrintableTextShowsControlsAsReplacement)
+{
+    const std::string r = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Müller ½ \xF0\x9F\x98\x80", "Müller ½ \xF0\x9F\x98\x80"},
+        {"e\x1B]0;PWNED\x07.zsn", "e" + r + "]0;PWNED" + r + ".zsn"},
+        {std::string("a\0b\tc\r\nd", 8), "a" + r + "b" + r + "c" + r + r + "d"},
+        {"\x7F", r},
+        {"\xC2\x9B"
+         "31m",
+         r + "31m"},
+        {"\xC2\xA0", "\xC2\xA0"},
+        {"M\xFCller", "M" + r + "ller"},
+    };
+    for (const auto& [input, expected] : cases)
+        EXPECT_EQ(printableText(input), expected) << input;
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/BestCountedChoice.h"
 #include "core/EvaluationJson.h"
 #include "core/EvaluationSummary.h"
+#include "core/StudentCsv.h"
 #include "file/EvaluateGradeFile.h"
 #include "file/GradeFile.h"
 #include "tests/support/ExampleSheets.h"
@@ -38,6 +39,7 @@ protected:
     }
 
     std::filesystem::path m_folder;
+    std::ostringstream m_err;
 };
 
 TEST_F(EvaluationOutputTest, JsonLineOfAFailedStudent)
@@ -127,7 +129,7 @@ TEST_F(EvaluationOutputTest, UnreadableFilesAreReportedAndTheOthersStillEvaluate
     std::filesystem::create_directory(m_folder / "ordner.zsn");
 
     std::ostringstream out;
-    EXPECT_EQ(writeEvaluations({cut, good, missing, folder}, {.json = true}, out), 1);
+    EXPECT_EQ(writeEvaluations({cut, good, missing, folder}, {.json = true}, out, m_err), 1);
     std::istringstream lines(out.str());
     std::string line;
     std::vector<std::string> all;
@@ -149,7 +151,7 @@ TEST_F(EvaluationOutputTest, PlainSummaryNamesTheStudentAndTheVerdict)
 {
     const std::string file = write("ben.zsn", storeGradeFile(benSchmidtFailed()));
     std::ostringstream out;
-    EXPECT_EQ(writeEvaluations({file}, {}, out), 0);
+    EXPECT_EQ(writeEvaluations({file}, {}, out, m_err), 0);
     const std::string summary = out.str();
     for (const char* expected :
          {"Ben Schmidt, Klasse BG 13b", "Summe 136 (min. 100)", "Summe 110 (min. 80)",
@@ -257,11 +259,11 @@ TEST_F(EvaluationOutputTest, PlainSummaryHasALineForEachTarget)
         SCOPED_TRACE(c.name);
         const std::string file = write("blatt.zsn", storeGradeFile(c.sheet));
         std::ostringstream withTargets;
-        EXPECT_EQ(writeEvaluations({file}, {.targets = true}, withTargets), 0);
+        EXPECT_EQ(writeEvaluations({file}, {.targets = true}, withTargets, m_err), 0);
         for (const std::string& line : c.lines)
             EXPECT_NE(withTargets.str().find(line), std::string::npos) << line;
         std::ostringstream plain;
-        EXPECT_EQ(writeEvaluations({file}, {}, plain), 0);
+        EXPECT_EQ(writeEvaluations({file}, {}, plain, m_err), 0);
         EXPECT_EQ(withTargets.str().substr(0, plain.str().size()), plain.str());
         EXPECT_EQ(plain.str().find("Offene Prüfungen"), std::string::npos);
     }
@@ -360,7 +362,7 @@ TEST_F(EvaluationOutputTest, CsvOfAFolderHasTheHeaderAndOneLinePerFileInNameOrde
     EvaluateOptions options;
     options.csv = true;
     std::ostringstream out;
-    EXPECT_EQ(writeEvaluations({m_folder.string()}, options, out), 1);
+    EXPECT_EQ(writeEvaluations({m_folder.string()}, options, out, m_err), 1);
 
     std::vector<std::string> lines;
     const std::string text = out.str();
@@ -385,9 +387,40 @@ TEST_F(EvaluationOutputTest, FolderGivesTheSameLinesAsItsFilesNamedOneByOne)
         EvaluateOptions options;
         options.json = json;
         std::ostringstream byFolder, byFiles;
-        EXPECT_EQ(writeEvaluations({m_folder.string()}, options, byFolder), 0);
-        EXPECT_EQ(writeEvaluations({anna, ben}, options, byFiles), 0);
+        EXPECT_EQ(writeEvaluations({m_folder.string()}, options, byFolder, m_err), 0);
+        EXPECT_EQ(writeEvaluations({anna, ben}, options, byFiles, m_err), 0);
         EXPECT_EQ(byFolder.str(), byFiles.str());
+    }
+}
+
+// An empty folder used to print nothing and succeed, as if the year had been evaluated.
+TEST_F(EvaluationOutputTest, FolderWithoutGradeFilesIsNamedAndFails)
+{
+    std::filesystem::create_directories(m_folder / "leer");
+    write("leer/notiz.txt", "");
+    const std::string empty = (m_folder / "leer").string();
+    const std::string anna = write("anna.zsn", storeGradeFile(annaBergerPassed()));
+    const struct {
+        const char* name;
+        EvaluateOptions options;
+        std::string output;
+    } cases[] = {
+        {"plain", {}, ""},
+        {"json", {.json = true}, ""},
+        {"csv", {.csv = true}, studentCsvHeader()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream out, err, withFile, withFileErr, fileAlone, fileAloneErr;
+        EXPECT_EQ(writeEvaluations({empty}, c.options, out, err), 1);
+        EXPECT_EQ(out.str(), c.output);
+        EXPECT_EQ(err.str(), "zensio: Keine .zsn-Dateien in \"" + empty + "\".\n");
+        // The other arguments are still evaluated, as without the folder.
+        EXPECT_EQ(writeEvaluations({empty, anna}, c.options, withFile, withFileErr), 1);
+        EXPECT_EQ(writeEvaluations({anna}, c.options, fileAlone, fileAloneErr), 0);
+        EXPECT_EQ(withFile.str(), fileAlone.str());
+        EXPECT_EQ(withFileErr.str(), err.str());
+        EXPECT_EQ(fileAloneErr.str(), "");
     }
 }
 

@@ -411,6 +411,28 @@ TEST(GradeFileTest, EveryCutOfAFileIsRefusedAndChangesNothing)
     }
 }
 
+TEST(GradeFileTest, BytesAfterTheLastFieldAreRefusedAndChangeNothing)
+{
+    const std::string file = storeGradeFile(annaBergerPassed());
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"one zero byte", file + std::string(1, '\0')},
+        {"a line break", file + "\n"},
+        {"a second student", file + storeGradeFile(benSchmidtFailed())},
+        {"an empty text", file + storeGradeFile(resetSheet()).substr(0, 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CNotenblatt sheet = benSchmidtFailed();
+        const GradeFileLoad load = loadGradeFile(c.file, sheet);
+        EXPECT_FALSE(load.ok);
+        EXPECT_EQ(load.error, kUnexpectedFormatText);
+        EXPECT_EQ(sheet, benSchmidtFailed());
+    }
+}
+
 TEST(GradeFileTest, DamagedLengthsGiveTheirMessages)
 {
     const std::string clean = storeGradeFile(resetSheet());

@@ -62,10 +62,12 @@ TEST_F(GradeFolderTest, ArgumentsExpandFoldersAndKeepFiles)
     fs::create_directories(m_folder / "leer");
     const std::string single = write("einzeln.zsn", "");
 
-    EXPECT_EQ(expandGradeFileArguments({single, path("klasse"), path("leer"), path("fehlt.zsn"), single}),
-              (std::vector<std::string>{single, a, b, path("fehlt.zsn"), single}));
+    const GradeFileArguments expanded =
+        expandGradeFileArguments({single, path("klasse"), path("leer"), path("fehlt.zsn"), single});
+    EXPECT_EQ(expanded.files, (std::vector<std::string>{single, a, b, path("fehlt.zsn"), single}));
+    EXPECT_EQ(expanded.foldersWithoutGradeFiles, std::vector<std::string>{path("leer")});
     // A trailing slash does not double the separator.
-    EXPECT_EQ(expandGradeFileArguments({path("klasse") + "/"}), (std::vector<std::string>{a, b}));
+    EXPECT_EQ(expandGradeFileArguments({path("klasse") + "/"}).files, (std::vector<std::string>{a, b}));
 }
 
 TEST_F(GradeFolderTest, FileNameWithoutItsFolder)
