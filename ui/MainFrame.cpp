@@ -33,6 +33,8 @@ namespace
 const QString kResetQuestion = QStringLiteral("Wollen Sie wirklich alle Daten löschen?");
 const QString kSetAllToFiveQuestion = QStringLiteral("Wollen Sie wirklich alle Noten auf 5 Punkte setzen?");
 const QString kIdleText = QStringLiteral("Bereit");
+const QString kChangedOnDiskText =
+    QStringLiteral("Die Datei %1 wurde außerhalb dieses Fensters geändert, seit sie geöffnet oder gespeichert wurde.");
 constexpr int kAllPoints = 5;
 const QPoint kOffset(5, 5);
 
@@ -50,6 +52,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     createMenus();
     createToolBar();
     createStatusBar();
+    createChangedOnDiskBar();
     connectCommands();
     connectDocument();
     move(screen()->availableGeometry().topLeft() + kOffset);
@@ -176,6 +179,39 @@ void CMainFrame::createStatusBar()
     toggle->setChecked(true);
 }
 
+void CMainFrame::createChangedOnDiskBar()
+{
+    m_changedOnDiskBar = new QToolBar(QStringLiteral("Hinweis"), this);
+    m_changedOnDiskBar->setObjectName(QStringLiteral("changedOnDiskBar"));
+    m_changedOnDiskBar->setMovable(false);
+    m_changedOnDiskBar->setFloatable(false);
+    m_changedOnDiskBar->toggleViewAction()->setVisible(false);
+    auto* notice = new QLabel(m_changedOnDiskBar);
+    notice->setObjectName(QStringLiteral("changedOnDiskNotice"));
+    notice->setContentsMargins(6, 0, 6, 0);
+    m_changedOnDiskBar->addWidget(notice);
+    QAction* reload = m_changedOnDiskBar->addAction(QStringLiteral("Neu laden"));
+    reload->setObjectName(QStringLiteral("reloadChangedFile"));
+    QAction* dismiss = m_changedOnDiskBar->addAction(QStringLiteral("Ausblenden"));
+    dismiss->setObjectName(QStringLiteral("dismissChangedFile"));
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, m_changedOnDiskBar);
+    m_changedOnDiskBar->hide();
+
+    connect(m_document, &CZensioDoc::changedOnDisk, this, [this, notice] {
+        notice->setText(kChangedOnDiskText.arg(m_document->title()));
+        m_changedOnDiskBar->show();
+    });
+    connect(reload, &QAction::triggered, this, [this] {
+        if (m_document->reload())
+            m_changedOnDiskBar->hide();
+    });
+    connect(dismiss, &QAction::triggered, m_changedOnDiskBar, &QWidget::hide);
+    // A file loaded or saved anew is what is on disk.
+    connect(m_document, &CZensioDoc::documentReplaced, m_changedOnDiskBar, &QWidget::hide);
+    connect(m_document, &CZensioDoc::titleChanged, m_changedOnDiskBar, &QWidget::hide);
+}
+
 QPrinter& CMainFrame::printer()
 {
     return m_printing->printer();
@@ -290,10 +326,12 @@ void CMainFrame::updateRecentFileMenu()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (m_document->maybeSave())
+    if (m_document->maybeSave()) {
+        m_document->releaseFile();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)

@@ -27,6 +27,8 @@ public:
     CZensioView* view() const { return m_view; }
     CZensioDoc* document() const { return m_document; }
     QToolBar* toolBar() const { return m_toolBar; }
+    // The notice that the open file was changed on disk, with "Neu laden"; hidden until then.
+    QToolBar* changedOnDiskBar() const { return m_changedOnDiskBar; }
     // The one printer of print, preview and printer set-up.
     QPrinter& printer();
 
@@ -50,6 +52,7 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
+    void createChangedOnDiskBar();
     void connectCommands();
     void connectBestChoice();
     void connectDocument();
@@ -62,6 +65,7 @@ private:
     CZensioDoc* m_document;
     QList<QAction*> m_recentFileActions;
     QToolBar* m_toolBar = nullptr;
+    QToolBar* m_changedOnDiskBar = nullptr;
     QHash<int, QAction*> m_actions;
     QHash<int, QMetaObject::Connection> m_handlers;
     std::unique_ptr<PrintCommands> m_printing;

@@ -21,6 +21,10 @@ const QColor kFailingRed(255, 0, 0);
 constexpr int kBatchMs = 40;
 // Saving a file often means several events in a row; one reading after they settle is enough.
 constexpr int kRescanDelayMs = 150;
+// The folder's watch sees files added, removed and renamed over, but not a file written in place,
+// and nothing that another computer does on a shared folder: their times and sizes are compared
+// this often.
+constexpr int kPollMs = 3000;
 
 QString fromUtf8(const std::string& text)
 {
@@ -63,10 +67,8 @@ YearOverviewModel::YearOverviewModel(QObject* parent) : QAbstractTableModel(pare
     connect(&m_loading, &QFutureWatcher<Entry>::resultsReadyAt, this, &YearOverviewModel::takeResults);
     connect(&m_loading, &QFutureWatcher<Entry>::finished, this, &YearOverviewModel::finishLoading);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &YearOverviewModel::scheduleRescan);
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) {
-        m_changed.insert(path);
-        scheduleRescan();
-    });
+    m_pollTimer.setInterval(kPollMs);
+    connect(&m_pollTimer, &QTimer::timeout, this, &YearOverviewModel::rescan);
 }
 
 YearOverviewModel::~YearOverviewModel()
@@ -80,13 +82,12 @@ bool YearOverviewModel::setFolder(const QString& folder)
     cancelLoading();
     m_loading.waitForFinished();
     m_rescanTimer.stop();
+    m_pollTimer.stop();
     m_flushTimer.stop();
     beginResetModel();
     m_entries.clear();
     m_rowOfPath.clear();
     m_pending.clear();
-    m_changed.clear();
-    m_rescanWaiting = false;
     endResetModel();
     if (!m_watcher.files().isEmpty())
         m_watcher.removePaths(m_watcher.files());
@@ -98,7 +99,9 @@ bool YearOverviewModel::setFolder(const QString& folder)
     std::optional<std::vector<std::string>> files = gradeFilesInFolder(toSystemPath(folder));
     if (!files)
         return false;
+    // Watched before reading: what changes while the files are read is seen.
     m_watcher.addPath(folder);
+    m_pollTimer.start();
     read(std::move(*files));
     return true;
 }
@@ -165,12 +168,14 @@ void YearOverviewModel::finishLoading()
 {
     m_flushTimer.stop();
     flushPending();
-    watchFiles();
     emit loadingFinished();
-    if (m_rescanWaiting) {
-        m_rescanWaiting = false;
-        rescan();
+    // Polling would read on what the user stopped.
+    if (m_loading.isCanceled()) {
+        m_pollTimer.stop();
+        return;
     }
+    // A file rewritten while it was read has a newer stamp than the one taken before reading it.
+    scheduleRescan();
 }
 
 void YearOverviewModel::scheduleRescan()
@@ -180,10 +185,9 @@ void YearOverviewModel::scheduleRescan()
 
 void YearOverviewModel::rescan()
 {
-    if (isLoading()) {
-        m_rescanWaiting = true;
+    // The end of the reading asks again.
+    if (isLoading())
         return;
-    }
     const std::optional<std::vector<std::string>> files = gradeFilesInFolder(toSystemPath(m_folder));
     QSet<QString> present;
     std::vector<std::string> toRead;
@@ -192,19 +196,16 @@ void YearOverviewModel::rescan()
             const QString path = QFile::decodeName(file.c_str());
             present.insert(path);
             const auto known = m_rowOfPath.constFind(path);
-            if (known == m_rowOfPath.constEnd() || m_changed.contains(path) ||
+            if (known == m_rowOfPath.constEnd() ||
                 stampOf(path) != m_entries[static_cast<std::size_t>(known.value())].stamp)
                 toRead.push_back(file);
         }
     }
-    m_changed.clear();
     removeMissing(present);
     // A folder that was removed and made anew needs its watch again.
     if (files && !m_watcher.directories().contains(m_folder))
         m_watcher.addPath(m_folder);
-    if (toRead.empty())
-        watchFiles();
-    else
+    if (!toRead.empty())
         read(std::move(toRead));
 }
 
@@ -250,21 +251,6 @@ void YearOverviewModel::removeMissing(const QSet<QString>& present)
     for (std::size_t row = 0; row < m_entries.size(); ++row)
         m_rowOfPath.insert(m_entries[row].path, static_cast<int>(row));
     emit studentsChanged();
-}
-
-void YearOverviewModel::watchFiles()
-{
-    const QStringList watched = m_watcher.files();
-    const QSet<QString> alreadyWatched(watched.begin(), watched.end());
-    QStringList paths;
-    for (const Entry& entry : m_entries) {
-        if (!alreadyWatched.contains(entry.path))
-            paths.append(entry.path);
-    }
-    // Past the system's limit of watches the folder's own watch still sees files replaced,
-    // added and removed.
-    if (!paths.isEmpty())
-        m_watcher.addPaths(paths);
 }
 
 int YearOverviewModel::rowCount(const QModelIndex& parent) const

@@ -49,6 +49,8 @@ public:
     bool setFolder(const QString& folder);
     QString folder() const { return m_folder; }
     bool isLoading() const { return m_loading.isRunning(); }
+    // The paths the model watches on disk.
+    QStringList watchedPaths() const { return m_watcher.files() + m_watcher.directories(); }
     // Stops reading; the rows read so far stay.
     void cancelLoading();
 
@@ -92,7 +94,6 @@ private:
     void rescan();
     void upsert(std::vector<Entry> entries);
     void removeMissing(const QSet<QString>& present);
-    void watchFiles();
 
     QString m_folder;
     std::vector<Entry> m_entries;
@@ -104,9 +105,8 @@ private:
     int m_toRead = 0;
     int m_read = 0;
     QTimer m_flushTimer;
+    // The folder only: one watch however many files it holds.
     QFileSystemWatcher m_watcher;
     QTimer m_rescanTimer;
-    // Files the watcher named as changed: read again whatever their stamp says.
-    QSet<QString> m_changed;
-    bool m_rescanWaiting = false;
+    QTimer m_pollTimer;
 };

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+
+#include <optional>
 
 namespace
 {
@@ -17,10 +20,24 @@ namespace
 const QString kUntitled = QStringLiteral("Unbenannt");
 const QString kFilter = QStringLiteral("Zensio Files (*.zsn);;Alle Dateien (*)");
 const QString kExtension = QStringLiteral(".zsn");
+const QString kOverwriteQuestion =
+    QStringLiteral("Die Datei %1 wurde seit dem Öffnen oder letzten Speichern von jemand anderem geändert, "
+                   "in einem anderen Fenster oder auf einem anderen Computer.\n\n"
+                   "Wenn Sie sie überschreiben, gehen diese Änderungen verloren.");
+const QString kReloadQuestion = QStringLiteral("Ihre ungespeicherten Änderungen an %1 gehen beim Neuladen verloren. "
+                                               "Trotzdem neu laden?");
+const QString kLockedQuestion =
+    QStringLiteral("Die Datei %1 ist bereits geöffnet: von %2 auf dem Computer %3 seit %4.\n\n"
+                   "Wenn Sie die Datei trotzdem öffnen, können Sie sich beim Speichern gegenseitig "
+                   "Änderungen überschreiben. Trotzdem öffnen?");
 
 } // namespace
 
-CZensioDoc::CZensioDoc(SheetView& view, QObject* parent) : QObject(parent), m_view(view) {}
+CZensioDoc::CZensioDoc(SheetView& view, QObject* parent) : QObject(parent), m_view(view)
+{
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &CZensioDoc::checkDisk);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &CZensioDoc::checkDisk);
+}
 
 QString CZensioDoc::title() const
 {
@@ -65,6 +82,8 @@ void CZensioDoc::showError(const QString& text) const
 
 void CZensioDoc::newDocument()
 {
+    holdFile(QString());
+    m_disk.clear();
     setPath(QString());
     m_view.resetForm();
     m_view.takeEntries();
@@ -74,6 +93,16 @@ void CZensioDoc::newDocument()
 
 bool CZensioDoc::openDocument(const QString& path)
 {
+    return openFile(path, LockCheck::Ask) == OpenResult::Opened;
+}
+
+CZensioDoc::OpenResult CZensioDoc::openFile(const QString& path, LockCheck lockCheck)
+{
+    if (lockCheck == LockCheck::Ask && !confirmOpenLocked(path))
+        return OpenResult::Declined;
+    // Taken before the load: a change that slips in between is asked about on save, never lost.
+    DiskSnapshot snapshot;
+    snapshot.take(QFileInfo(path).absoluteFilePath());
     LoadedGradeFile loaded = loadFreshGradeFile(QFile::encodeName(path).toStdString());
     switch (loaded.failure) {
     case LoadFailure::None:
@@ -81,11 +110,11 @@ bool CZensioDoc::openDocument(const QString& path)
     case LoadFailure::Unreadable:
     case LoadFailure::TooLarge:
         showError(QString::fromStdString(loaded.error));
-        return false;
+        return OpenResult::Failed;
     case LoadFailure::Damaged:
         showError(QString::fromStdString(loaded.error));
         newDocument();
-        return false;
+        return OpenResult::Failed;
     }
     for (const std::string& notice : loaded.notices)
         showError(QString::fromStdString(notice));
@@ -98,9 +127,72 @@ bool CZensioDoc::openDocument(const QString& path)
     m_view.takeEntries();
     rememberSavedState();
     setPath(path);
+    m_disk = snapshot;
+    holdFile(m_path);
     rememberRecentFile(path);
     emit documentReplaced();
-    return true;
+    return OpenResult::Opened;
+}
+
+bool CZensioDoc::reload()
+{
+    if (m_path.isEmpty())
+        return false;
+    updateModified();
+    if (m_modified && !askQuestion(m_view.dialogOwner(), kReloadQuestion.arg(title())))
+        return false;
+    return openFile(m_path, LockCheck::Skip) == OpenResult::Opened;
+}
+
+void CZensioDoc::releaseFile()
+{
+    holdFile(QString());
+}
+
+bool CZensioDoc::confirmOpenLocked(const QString& path)
+{
+    const std::optional<LockHolder> holder = DocumentLock::foreignHolder(path);
+    if (!holder)
+        return true;
+    const QString text = kLockedQuestion.arg(
+        QFileInfo(path).fileName(), holder->user, holder->host,
+        QLocale(QLocale::German).toString(holder->since.toLocalTime(), QStringLiteral("dd.MM.yyyy HH:mm")));
+    return askQuestion(m_view.dialogOwner(), text);
+}
+
+bool CZensioDoc::confirmOverwrite(const QString& path)
+{
+    if (path != m_disk.path() || !m_disk.changedOnDisk())
+        return true;
+    return showMessageBox(m_view.dialogOwner(), kOverwriteQuestion.arg(title()), QString(), MessageIcon::Warning,
+                          MessageButtons::OverwriteCancel) == MessageAnswer::Yes;
+}
+
+void CZensioDoc::holdFile(const QString& path)
+{
+    if (!m_watcher.files().isEmpty())
+        m_watcher.removePaths(m_watcher.files());
+    if (!m_watcher.directories().isEmpty())
+        m_watcher.removePaths(m_watcher.directories());
+    if (path.isEmpty()) {
+        m_lock.release();
+        return;
+    }
+    // A lock that cannot be written (a read-only folder) only leaves the others unwarned.
+    m_lock.acquire(path);
+    // The folder too: a file replaced by renaming another over it loses its own watch.
+    m_watcher.addPath(path);
+    m_watcher.addPath(QFileInfo(path).absolutePath());
+}
+
+void CZensioDoc::checkDisk()
+{
+    if (m_path.isEmpty())
+        return;
+    if (!m_watcher.files().contains(m_path) && QFileInfo(m_path).isFile())
+        m_watcher.addPath(m_path);
+    if (m_disk.changedOnDisk())
+        emit changedOnDisk();
 }
 
 bool CZensioDoc::save()
@@ -124,13 +216,19 @@ bool CZensioDoc::saveTo(const QString& path)
 {
     m_view.takeEntries();
     const std::string bytes = storeGradeFile(m_view.sheet());
-    if (!writeWholeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
+    const QString absolutePath = QFileInfo(path).absoluteFilePath();
+    if (!confirmOverwrite(absolutePath))
+        return false;
+    const QByteArray written(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (!writeWholeFile(path, written)) {
         showError(QString::fromUtf8(kSaveFailedText));
         return false;
     }
     m_savedState = bytes;
+    m_disk.takeWritten(absolutePath, written);
     setModified(false);
     setPath(path);
+    holdFile(m_path);
     rememberRecentFile(path);
     return true;
 }
@@ -180,7 +278,7 @@ void CZensioDoc::openRecentFile(const QString& path)
     if (!maybeSave())
         return;
     // A recent file that cannot be opened leaves the list, so it does not fail again.
-    if (!openDocument(path)) {
+    if (openFile(path, LockCheck::Ask) == OpenResult::Failed) {
         m_recentFiles.remove(path);
         emit recentFilesChanged();
     }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "services/DiskSnapshot.h"
+#include "services/DocumentLock.h"
 #include "ui/RecentFileList.h"
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 
@@ -12,6 +15,8 @@ class QWidget;
 
 // The document of the single-document window: the path of the grade file, its title and the
 // modified mark. It owns no data of its own; storing and loading go through the form's sheet.
+// It holds a lock file beside its file, watches the file for changes made by someone else and
+// asks before a save would overwrite them.
 class CZensioDoc : public QObject
 {
     Q_OBJECT
@@ -38,6 +43,11 @@ public:
     // "Änderungen in %1 speichern?" when the document is modified; false when the action that
     // asks should stop (Cancel, or a save that failed).
     bool maybeSave();
+    // Loads the file again after it changed on disk; asks first when the form has unsaved
+    // changes.
+    bool reload();
+    // Lets go of the file as the window closes: its lock is removed and it is no longer watched.
+    void releaseFile();
 
     // The commands: each asks to save first where a document would be replaced.
     void fileNew();
@@ -53,8 +63,19 @@ signals:
     void recentFilesChanged();
     // A new or loaded document stands in the form.
     void documentReplaced();
+    // The open file was changed on disk by someone else since it was loaded or saved.
+    void changedOnDisk();
 
 private:
+    enum class OpenResult { Opened, Failed, Declined };
+    enum class LockCheck { Ask, Skip };
+    OpenResult openFile(const QString& path, LockCheck lockCheck);
+    // False when another program holds the file and the user chose not to open it.
+    bool confirmOpenLocked(const QString& path);
+    bool confirmOverwrite(const QString& path);
+    // Locks and watches the file just loaded or saved, or none for an empty path.
+    void holdFile(const QString& path);
+    void checkDisk();
     void setModified(bool modified);
     // What a save would write now, to compare with the state last begun, loaded or saved.
     std::string storedState() const;
@@ -68,4 +89,7 @@ private:
     bool m_modified = false;
     std::string m_savedState;
     RecentFileList m_recentFiles;
+    DiskSnapshot m_disk;
+    DocumentLock m_lock;
+    QFileSystemWatcher m_watcher;
 };

@@ -8,7 +8,8 @@ class QWidget;
 // tests install a scripted service that records each box and answers it.
 
 enum class MessageIcon { None, Information, Warning, Question, Error };
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+// OverwriteCancel shows "Überschreiben" (answered Yes) and "Abbrechen" (answered Cancel).
+enum class MessageButtons { Ok, YesNo, YesNoCancel, OverwriteCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct MessageBoxRequest {

@@ -1,6 +1,7 @@
 #include "uikit/QtMessageBoxService.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace
 {
@@ -29,6 +30,8 @@ QMessageBox::StandardButtons toQtButtons(MessageButtons buttons)
         return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::OverwriteCancel:
+        return QMessageBox::Yes | QMessageBox::Cancel;
     case MessageButtons::Ok:
         break;
     }
@@ -58,5 +61,10 @@ MessageAnswer QtMessageBoxService::exec(QWidget* owner, const MessageBoxRequest&
 {
     QMessageBox box(toQtIcon(request.icon), request.caption, request.text, toQtButtons(request.buttons), owner);
     box.setTextFormat(Qt::PlainText);
+    if (request.buttons == MessageButtons::OverwriteCancel) {
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Überschreiben"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+        box.setDefaultButton(QMessageBox::Cancel);
+    }
     return fromQtButton(box.exec(), request.buttons);
 }

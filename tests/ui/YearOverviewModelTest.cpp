@@ -25,6 +25,8 @@ private slots:
     void filtersAndSearch_data();
     void filtersAndSearch();
     void followsTheFolderOnDisk();
+    void rewritesDuringTheFirstReadAreSeen();
+    void watchesTheFolderAndNotEachFile();
     void folderThatCannotBeListed();
 
 private:
@@ -261,6 +263,37 @@ void YearOverviewModelTest::followsTheFolderOnDisk()
     QCOMPARE(table.rowCount(), 5);
     QCOMPARE(m_model->statistics().unreadable, 0);
     QVERIFY(!changed.isEmpty());
+}
+
+void YearOverviewModelTest::rewritesDuringTheFirstReadAreSeen()
+{
+    constexpr int kFiles = 200;
+    for (int i = 0; i < kFiles; ++i)
+        writeSheet(QStringLiteral("s%1.zsn").arg(i, 3, 10, QLatin1Char('0')), renamed(annaBergerPassed(), "Alt", "13"));
+    // Once some files are read, every file is written anew in place; those already read are stale.
+    bool rewritten = false;
+    connect(m_model.get(), &YearOverviewModel::loadingProgress, this, [&](int done, int) {
+        if (rewritten || done == 0)
+            return;
+        rewritten = true;
+        for (int i = 0; i < kFiles; ++i)
+            writeSheet(QStringLiteral("s%1.zsn").arg(i, 3, 10, QLatin1Char('0')),
+                       renamed(annaBergerPassed(), "Neu geschrieben", "13"));
+    });
+    load();
+    QVERIFY(rewritten);
+    QTRY_COMPARE_WITH_TIMEOUT(column(*m_model, YearOverviewModel::Name).count(QStringLiteral("Neu geschrieben")),
+                              kFiles, 10000);
+}
+
+void YearOverviewModelTest::watchesTheFolderAndNotEachFile()
+{
+    for (int i = 0; i < 100; ++i)
+        writeSheet(QStringLiteral("s%1.zsn").arg(i, 3, 10, QLatin1Char('0')), annaBergerPassed());
+    load();
+    QCOMPARE(m_model->rowCount(), 105);
+    QTest::qWait(300);
+    QCOMPARE(m_model->watchedPaths(), QStringList{m_folder->path()});
 }
 
 void YearOverviewModelTest::folderThatCannotBeListed()

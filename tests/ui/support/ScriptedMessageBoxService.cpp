@@ -18,7 +18,7 @@ MessageAnswer ScriptedMessageBoxService::exec(QWidget* owner, const MessageBoxRe
         m_answers.pop_front();
     } else if (request.buttons == MessageButtons::YesNo) {
         box.answer = MessageAnswer::No;
-    } else if (request.buttons == MessageButtons::YesNoCancel) {
+    } else if (request.buttons == MessageButtons::YesNoCancel || request.buttons == MessageButtons::OverwriteCancel) {
         box.answer = MessageAnswer::Cancel;
     }
     m_boxes.append(box);

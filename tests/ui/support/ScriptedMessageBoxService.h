@@ -10,7 +10,7 @@
 
 // The message-box service of the tests: records every box (owner, caption, text, icon,
 // buttons) and answers it with the next scripted answer. Without one, an OK box is answered
-// OK, a question No and a Yes/No/Cancel box Cancel, and the box counts as unexpected.
+// OK, a question No and a box with Cancel Cancel, and the box counts as unexpected.
 // Installs itself while it lives.
 class ScriptedMessageBoxService : public MessageBoxService
 {
