@@ -2,6 +2,7 @@
 
 #include "core/BestChoiceOutcome.h"
 #include "core/PointsText.h"
+#include "core/PrintableText.h"
 #include "core/RuleMessageTable.h"
 #include "core/SubjectCodes.h"
 
@@ -10,65 +11,6 @@
 
 namespace
 {
-
-// Shown instead of what a terminal would act on.
-constexpr std::string_view kPlaceholder = "\xEF\xBF\xBD";
-
-// The length of the well-formed UTF-8 sequence at the start of text, or 0.
-std::size_t sequenceLength(std::string_view text)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
-    }
-    return length;
-}
-
-// A text from a file or an argument as one safe line: control characters (C0, DEL, C1) and bytes
-// that are no UTF-8 become a placeholder, so a crafted name can neither steer the terminal nor
-// split the line.
-std::string printable(std::string_view text)
-{
-    std::string shown;
-    shown.reserve(text.size());
-    while (!text.empty()) {
-        const auto lead = static_cast<unsigned char>(text.front());
-        if (lead >= 0x20 && lead < 0x7F) {
-            shown += text.front();
-            text.remove_prefix(1);
-            continue;
-        }
-        const std::size_t length = lead < 0x80 ? 0 : sequenceLength(text);
-        const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0;
-        if (length == 0 || c1) {
-            shown += kPlaceholder;
-            text.remove_prefix(length == 0 ? 1 : length);
-            continue;
-        }
-        shown += text.substr(0, length);
-        text.remove_prefix(length);
-    }
-    return shown;
-}
 
 std::string pointGrade(int tenths)
 {
@@ -149,12 +91,12 @@ std::string evaluationSummary(const GradeFileEvaluation& e)
 {
     std::ostringstream out;
     if (!e.readable) {
-        out << printable(e.path) << ": " << printable(e.error) << '\n';
+        out << printableText(e.path) << ": " << printableText(e.error) << '\n';
         return out.str();
     }
-    out << printable(e.path) << ": " << (e.studentName.empty() ? "(ohne Namen)" : printable(e.studentName));
+    out << printableText(e.path) << ": " << (e.studentName.empty() ? "(ohne Namen)" : printableText(e.studentName));
     if (!e.className.empty())
-        out << ", Klasse " << printable(e.className);
+        out << ", Klasse " << printableText(e.className);
     out << '\n';
     for (const std::string& notice : e.notices)
         out << "  Hinweis: " << notice << '\n';
