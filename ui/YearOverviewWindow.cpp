@@ -4,6 +4,7 @@
 #include "print/ReportBook.h"
 #include "services/StudentTableExport.h"
 #include "ui/GradeChart.h"
+#include "ui/GradeTableCommands.h"
 #include "ui/YearOverviewFilter.h"
 #include "ui/YearOverviewModel.h"
 #include "ui/ZensioDoc.h"
@@ -148,6 +149,8 @@ void YearOverviewWindow::createMenu()
     add("saveTable", QStringLiteral("Als &Tabelle speichern..."), &YearOverviewWindow::saveTable);
     add("savePdf", QStringLiteral("Alle Berichte als &PDF..."), &YearOverviewWindow::savePdf);
     add("printAll", QStringLiteral("Alle &drucken..."), &YearOverviewWindow::printAll);
+    file->addSeparator();
+    (new GradeTableCommands(*this, m_document))->addTo(*file);
     file->addSeparator();
     add("closeYear", QStringLiteral("&Schließen"), &QWidget::close);
 }
