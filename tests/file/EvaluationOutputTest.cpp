@@ -347,9 +347,7 @@ TEST_F(EvaluationOutputTest, GainOfTheBestChoiceForTheOverview)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const GradeFileEvaluation evaluation = evaluateGradeFileBytes("blatt.zsn", storeGradeFile(c.sheet), c.options);
-        EXPECT_EQ(evaluation.bestGain(), c.gain);
-        if (evaluation.best)
+        EXPECT_EQ(evaluateGradeFileBytes("blatt.zsn", storeGradeFile(c.sheet), c.options).bestGain(), c.gain);
     }
 }
 
