@@ -4,6 +4,7 @@
 #include "core/PointsText.h"
 #include "core/RuleMessageTable.h"
 #include "core/SubjectCodes.h"
+#include "core/UniformPlanTexts.h"
 
 #include <sstream>
 #include <string_view>
@@ -75,7 +76,7 @@ std::string pointGrade(int tenths)
     return gradeTenthsText(tenths, '.');
 }
 
-void summariseTargets(std::ostringstream& out, const ExamTargets& targets)
+void summariseTargets(std::ostringstream& out, const ExamTargets& targets, bool semestersOpen)
 {
     out << "  Offene Prüfungen: " << targets.open.size();
     const char* separator = " (Prüfungsfach ";
@@ -96,6 +97,9 @@ void summariseTargets(std::ostringstream& out, const ExamTargets& targets)
     out << "  Punkte je offene Prüfung:";
     if (targets.open.empty()) {
         out << " keine Prüfung offen";
+    } else if (semestersOpen) {
+        // Every exam result fails a sheet whose semesters wait for grades; the plan answers.
+        out << " erst wenn alle Halbjahre eingetragen sind, bis dahin siehe Plan";
     } else if (!targets.passingPossible) {
         out << " Bestehen nicht mehr möglich (" << targets.blockingRule << ')';
     } else {
@@ -171,7 +175,11 @@ std::string evaluationSummary(const GradeFileEvaluation& e)
     for (const std::string& message : e.messages)
         out << "  - " << message << '\n';
     if (e.targets)
-        summariseTargets(out, *e.targets);
+        summariseTargets(out, *e.targets, e.plan && e.plan->openSemesters > 0);
+    if (e.plan) {
+        for (const std::string& line : planSummaryLines(*e.plan))
+            out << line << '\n';
+    }
     if (e.best)
         out << bestChoiceLine(*e.best) << '\n';
     return out.str();
