@@ -356,7 +356,7 @@ TEST(BestChoiceOutcomeTest, AFrenchBllKeepsItsMandatorySemesters)
     const BestChoiceOutcome outcome = bestChoiceOutcome(sheet);
     EXPECT_TRUE(outcome.alreadyBest());
     EXPECT_TRUE(outcome.choice.changed.empty());
-    EXPECT_EQ(bestChoiceGain(sheet), 0);
+    EXPECT_EQ(outcome.gain(), 0);
 
     // The forecast: 12 points assumed where Q3 and Q4 are still open bring a gain, but never
     // from Franz.
