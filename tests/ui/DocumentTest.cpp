@@ -410,8 +410,9 @@ void DocumentTest::cutSaveKeepsTheOldFile()
     QCOMPARE(messageBoxes().last().request.text, QStringLiteral("Fehler beim Speichern des Dokuments."));
     QVERIFY(document()->isModified());
     QCOMPARE(readBytes(path), before);
+    // No half-written file stays behind; the lock file belongs to the open document.
     QCOMPARE(QDir(testFolder()).entryList({QStringLiteral("*hanna*")}, QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("hanna.zsn")});
+             (QStringList{QStringLiteral(".~lock.hanna.zsn#"), QStringLiteral("hanna.zsn")}));
 }
 
 void DocumentTest::failedSaveKeepsTheDocumentModified()
