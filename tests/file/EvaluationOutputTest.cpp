@@ -25,8 +25,10 @@ class EvaluationOutputTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Named after the test: ctest runs each test in its own process, side by side, and under
+        // the sanitizers every process puts the fixture at the same address.
         m_folder = std::filesystem::path(::testing::TempDir()) /
-                   ("zensio-evaluate-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                   (std::string("zensio-evaluate-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_folder);
     }
     void TearDown() override { std::filesystem::remove_all(m_folder); }
