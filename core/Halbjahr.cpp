@@ -2,13 +2,24 @@
 
 #include "core/Points.h"
 
-int CHalbjahr::readPoints() const
+namespace
 {
-    if (m_pointsText == " ")
-        return kNoGrade;
-    if (m_pointsText == "Attest")
-        return kAttest;
-    return leadingDecimal(m_pointsText);
+
+int pointsOf(const std::string& text)
+{
+    if (text == " ")
+        return CHalbjahr::kNoGrade;
+    if (text == "Attest")
+        return CHalbjahr::kAttest;
+    return leadingDecimal(text);
+}
+
+} // namespace
+
+void CHalbjahr::setPointsText(std::string text)
+{
+    m_pointsText = std::move(text);
+    m_points = pointsOf(m_pointsText);
 }
 
 void CHalbjahr::writePoints(int value)
@@ -16,11 +27,11 @@ void CHalbjahr::writePoints(int value)
     if (m_offered == 0)
         return;
     if (value >= 0 && value <= 15)
-        m_pointsText = std::to_string(value);
+        setPointsText(std::to_string(value));
     else if (value == kAttest)
-        m_pointsText = "Attest";
+        setPointsText("Attest");
     else if (value == kNoGrade)
-        m_pointsText = " ";
+        setPointsText(" ");
 }
 
 void CHalbjahr::setMandatory(int value)

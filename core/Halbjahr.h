@@ -10,7 +10,9 @@ public:
     static constexpr int kNoGrade = -1;
     static constexpr int kAttest = 16;
 
-    int readPoints() const;
+    // The points of the text, read once when the text is set: the evaluation asks for every
+    // cell's points many times per keystroke.
+    int readPoints() const { return m_points; }
     void writePoints(int value);
 
     int offered() const { return m_offered; }
@@ -21,7 +23,7 @@ public:
     void setOffered(int value) { m_offered = value; }
     void setCounted(int value) { m_counted = value; }
     void setMandatory(int value);
-    void setPointsText(std::string text) { m_pointsText = std::move(text); }
+    void setPointsText(std::string text);
 
     bool operator==(const CHalbjahr&) const = default;
 
@@ -30,4 +32,5 @@ private:
     int m_counted = 0;
     int m_mandatory = 0;
     std::string m_pointsText = " ";
+    int m_points = kNoGrade;
 };

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -60,6 +61,34 @@ std::size_t decimalNumberLength(std::string_view text)
     return end;
 }
 
+// A number of at most fifteen digits and no exponent, such as a grade "2.10", read exactly
+// without strtod: the digits and the power of ten are both exact doubles, so their quotient is
+// the correctly rounded value that strtod gives too, at a fraction of its cost.
+std::optional<double> shortDecimal(std::string_view text)
+{
+    constexpr std::size_t kExactDigits = 15;
+    const bool negative = !text.empty() && text.front() == '-';
+    std::int64_t digits = 0;
+    std::size_t digitCount = 0;
+    std::size_t fractionDigits = 0;
+    bool inFraction = false;
+    for (const char c : text.substr(negative ? 1 : 0)) {
+        if (c == '.' && !inFraction) {
+            inFraction = true;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++digitCount > kExactDigits)
+            return std::nullopt;
+        digits = digits * 10 + (c - '0');
+        fractionDigits += inFraction ? 1 : 0;
+    }
+    double scale = 1.0;
+    for (std::size_t i = 0; i < fractionDigits; ++i)
+        scale *= 10.0;
+    const double value = static_cast<double>(digits) / scale;
+    return negative ? -value : value;
+}
+
 } // namespace
 
 std::string fixedPointText(double value, int decimals)
@@ -83,9 +112,12 @@ std::optional<double> leadingFloatingPoint(std::string_view text)
     if (startsWithCaseless(unsignedPart, "inf") || startsWithCaseless(unsignedPart, "nan")) {
         number = std::string(text);
     } else {
-        number = std::string(text.substr(0, decimalNumberLength(text)));
-        if (number.empty())
+        const std::string_view decimal = text.substr(0, decimalNumberLength(text));
+        if (decimal.empty())
             return std::nullopt;
+        if (const std::optional<double> exact = shortDecimal(decimal))
+            return exact;
+        number = std::string(decimal);
         if (const std::size_t at = number.find('.'); at != std::string::npos)
             number = number.substr(0, at) + std::string(localeDecimalPoint()) + number.substr(at + 1);
     }

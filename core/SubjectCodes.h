@@ -33,15 +33,16 @@ inline constexpr const char* kPI = "PI";
 } // namespace code
 
 // The general LKs, which the first LK is one of.
-inline constexpr std::array<const char*, 4> kGeneralLkCodes{code::kDeu, code::kEng, code::kMat, code::kPhy};
+inline constexpr std::array<std::string_view, 4> kGeneralLkCodes{code::kDeu, code::kEng, code::kMat, code::kPhy};
 // The technical LKs, which the second LK is one of.
-inline constexpr std::array<const char*, 4> kTechnicalLkCodes{code::kET, code::kGMT, code::kMB, code::kPI};
+inline constexpr std::array<std::string_view, 4> kTechnicalLkCodes{code::kET, code::kGMT, code::kMB, code::kPI};
 
 // The additional courses: "D.Lit" and the retired courses that older files still hold.
-inline constexpr std::array<const char*, 4> kAdditionalCourseCodes{code::kSchZ, code::kDLit, code::kSzeIn, code::kBewT};
+inline constexpr std::array<std::string_view, 4> kAdditionalCourseCodes{code::kSchZ, code::kDLit, code::kSzeIn,
+                                                                        code::kBewT};
 
 // Whether the code is one of the set, compared exactly like every code.
-template <std::size_t N> constexpr bool isOneOf(std::string_view code, const std::array<const char*, N>& codes)
+template <std::size_t N> constexpr bool isOneOf(std::string_view code, const std::array<std::string_view, N>& codes)
 {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }

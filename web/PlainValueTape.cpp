@@ -7,10 +7,24 @@
 namespace
 {
 
-enum Op : std::int32_t { BeginObject, BeginArray, End, Key, NewKey, Integer, Boolean, Text, Number, Null };
+enum Op : std::int32_t {
+    BeginObject,
+    BeginArray,
+    End,
+    Key,
+    NewKey,
+    Integer,
+    Boolean,
+    Text,
+    Number,
+    Null,
+    ConstantText,
+    NewConstantText
+};
 
-// The property names the JavaScript side has already been told, by the address of their literal.
-std::unordered_map<const char*, std::int32_t>& knownKeys()
+// The property names and constant texts the JavaScript side has already been told, by the
+// address of their literal.
+std::unordered_map<const char*, std::int32_t>& knownLiterals()
 {
     static std::unordered_map<const char*, std::int32_t> keys;
     return keys;
@@ -47,6 +61,8 @@ EM_JS(emscripten::EM_VAL, zensio_build_plain_value,
         case 7: put(textAt(HEAP32[i], HEAP32[i + 1])); i += 2; break;
         case 8: put(HEAPF64[(numbers >> 3) + HEAP32[i++]]); break;
         case 9: put(null); break;
+        case 10: put(keys[HEAP32[i++]]); break;
+        case 11: { const id = HEAP32[i++]; keys[id] = textAt(HEAP32[i], HEAP32[i + 1]); i += 2; put(keys[id]); break; }
         }
     }
     return Emval.toHandle(root);
@@ -68,19 +84,29 @@ void PlainValueTape::end()
     m_ops.push_back(End);
 }
 
-void PlainValueTape::key(const char* name)
+void PlainValueTape::literal(std::int32_t knownOp, std::int32_t newOp, const char* text)
 {
-    auto& keys = knownKeys();
-    if (const auto known = keys.find(name); known != keys.end()) {
-        m_ops.insert(m_ops.end(), {Key, known->second});
+    auto& literals = knownLiterals();
+    if (const auto known = literals.find(text); known != literals.end()) {
+        m_ops.insert(m_ops.end(), {knownOp, known->second});
         return;
     }
-    const auto id = static_cast<std::int32_t>(keys.size());
-    keys.emplace(name, id);
-    m_ops.insert(m_ops.end(), {NewKey, id});
-    const std::string_view text(name);
-    m_ops.insert(m_ops.end(), {static_cast<std::int32_t>(m_texts.size()), static_cast<std::int32_t>(text.size())});
-    m_texts += text;
+    const auto id = static_cast<std::int32_t>(literals.size());
+    literals.emplace(text, id);
+    const std::string_view characters(text);
+    m_ops.insert(m_ops.end(),
+                 {newOp, id, static_cast<std::int32_t>(m_texts.size()), static_cast<std::int32_t>(characters.size())});
+    m_texts += characters;
+}
+
+void PlainValueTape::key(const char* name)
+{
+    literal(Key, NewKey, name);
+}
+
+void PlainValueTape::constantText(const char* value)
+{
+    literal(ConstantText, NewConstantText, value);
 }
 
 void PlainValueTape::integer(int value)

@@ -28,11 +28,17 @@ public:
     void number(double value);
     void boolean(bool value);
     void text(std::string_view value);
+    // A text that never changes, such as a rule message; like a property name, it is recognised by
+    // the address of its characters and made into a JavaScript string only once.
+    void constantText(const char* value);
     void null();
 
     emscripten::val take();
 
 private:
+    // The literal's number, and whether JavaScript has not been told its text yet.
+    void literal(std::int32_t knownOp, std::int32_t newOp, const char* text);
+
     std::vector<std::int32_t> m_ops;
     std::vector<double> m_numbers;
     std::string m_texts;

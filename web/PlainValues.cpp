@@ -8,6 +8,7 @@
 #include "web/PropertyName.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <emscripten/val.h>
 #include <optional>
@@ -130,7 +131,7 @@ void beginCell(PlainValueTape& tape, const SemesterCell& cell)
     tape.integer(cell.q);
 }
 
-void writeFigures(PlainValueTape& tape, const ReportFigures& figures)
+void writeFigures(PlainValueTape& tape, const ReportFigures& figures, const std::string& grade)
 {
     tape.beginObject();
     tape.key("weightedExam");
@@ -146,7 +147,7 @@ void writeFigures(PlainValueTape& tape, const ReportFigures& figures)
     tape.key("grade");
     tape.number(static_cast<double>(figures.grade));
     tape.key("gradeText");
-    tape.text(gradeText(figures.grade));
+    tape.text(grade);
     tape.end();
 }
 
@@ -169,7 +170,7 @@ void writeFocus(PlainValueTape& tape, const RuleMessageFocus& focus)
     tape.key("fields");
     tape.beginArray();
     for (ResultField field : focus.fields)
-        tape.text(fieldName(field));
+        tape.constantText(fieldName(field));
     tape.end();
     tape.key("explanation");
     tape.text(focus.explanation);
@@ -178,7 +179,7 @@ void writeFocus(PlainValueTape& tape, const RuleMessageFocus& focus)
 
 // The coloured result fields as the form shows them after a tick: the total and the grade only
 // for a passed sheet. The texts by field, then the fields shown in red.
-void writeShownFields(PlainValueTape& tape, const SheetEvaluation& evaluation)
+void writeShownFields(PlainValueTape& tape, const SheetEvaluation& evaluation, const std::string& grade)
 {
     const ReportFigures& figures = evaluation.figures;
     const std::pair<ResultField, std::string> fields[] = {
@@ -187,7 +188,7 @@ void writeShownFields(PlainValueTape& tape, const SheetEvaluation& evaluation)
         {ResultField::GkBlockSum, std::to_string(figures.gkSum)},
         {ResultField::GkCount, std::to_string(evaluation.countedGk)},
         {ResultField::Total, evaluation.passed ? std::to_string(figures.total) : std::string()},
-        {ResultField::Grade, evaluation.passed ? gradeText(figures.grade) : std::string()},
+        {ResultField::Grade, evaluation.passed ? grade : std::string()},
         {ResultField::Verdict, evaluation.resultText()},
     };
     tape.key("shown");
@@ -201,30 +202,46 @@ void writeShownFields(PlainValueTape& tape, const SheetEvaluation& evaluation)
     tape.beginArray();
     for (const auto& [field, shown] : fields) {
         if (showsInRed(field, shown))
-            tape.text(fieldName(field));
+            tape.constantText(fieldName(field));
     }
     tape.end();
+}
+
+// The messages as the list shows them, made once: the shown text is the same every time.
+const std::array<std::string, kRuleMessageCount>& shownRuleMessages()
+{
+    static const std::array<std::string, kRuleMessageCount> texts = [] {
+        std::array<std::string, kRuleMessageCount> shown;
+        for (int number = 0; number < kRuleMessageCount; ++number)
+            shown[static_cast<std::size_t>(number)] = withoutUnderscores(storedRuleMessage(number));
+        return shown;
+    }();
+    return texts;
 }
 
 // The list shows the texts of the raised messages sorted, so each text is found among those of
 // the raised numbers; searching all nineteen stored texts for every message costs more.
 void writeMessages(PlainValueTape& tape, const CNotenblatt& sheet, const SheetEvaluation& evaluation)
 {
-    std::vector<std::pair<std::string, int>> raised;
-    for (int number : evaluation.raised)
-        raised.emplace_back(withoutUnderscores(storedRuleMessage(number)), number);
+    const auto& texts = shownRuleMessages();
     tape.beginArray();
     for (const std::string& shown : evaluation.messages) {
-        const auto found =
-            std::find_if(raised.begin(), raised.end(), [&shown](const auto& r) { return r.first == shown; });
-        const int number = found == raised.end() ? -1 : found->second;
+        const auto found = std::find_if(evaluation.raised.begin(), evaluation.raised.end(),
+                                        [&](int number) { return texts[static_cast<std::size_t>(number)] == shown; });
         tape.beginObject();
         tape.key("text");
-        tape.text(shown);
-        tape.key("number");
-        tape.integer(number);
+        if (found == evaluation.raised.end()) {
+            tape.text(shown);
+            tape.key("number");
+            tape.integer(-1);
+        } else {
+            tape.constantText(texts[static_cast<std::size_t>(*found)].c_str());
+            tape.key("number");
+            tape.integer(*found);
+        }
         tape.key("focus");
-        writeFocus(tape, number < 0 ? RuleMessageFocus{} : ruleMessageFocus(sheet, static_cast<RuleMessage>(number)));
+        writeFocus(tape, found == evaluation.raised.end() ? RuleMessageFocus{}
+                                                          : ruleMessageFocus(sheet, static_cast<RuleMessage>(*found)));
         tape.end();
     }
     tape.end();
@@ -241,7 +258,7 @@ void writeColouredFrames(PlainValueTape& tape, const SheetEvaluation& evaluation
                 continue;
             beginCell(tape, {row, q});
             tape.key("colour");
-            tape.text(frameName(colour));
+            tape.constantText(frameName(colour));
             tape.end();
         }
     }
@@ -251,7 +268,7 @@ void writeColouredFrames(PlainValueTape& tape, const SheetEvaluation& evaluation
 val figuresValue(const ReportFigures& figures)
 {
     PlainValueTape tape;
-    writeFigures(tape, figures);
+    writeFigures(tape, figures, gradeText(figures.grade));
     return tape.take();
 }
 
@@ -363,12 +380,13 @@ val evaluationValue(const CNotenblatt& sheet, const SheetEvaluation& evaluation)
     tape.key("passed");
     tape.boolean(evaluation.passed);
     tape.key("resultText");
-    tape.text(evaluation.resultText());
+    tape.constantText(evaluation.resultText());
     tape.key("countedGk");
     tape.integer(evaluation.countedGk);
     tape.key("figures");
-    writeFigures(tape, evaluation.figures);
-    writeShownFields(tape, evaluation);
+    const std::string grade = gradeText(evaluation.figures.grade);
+    writeFigures(tape, evaluation.figures, grade);
+    writeShownFields(tape, evaluation, grade);
     tape.key("messages");
     writeMessages(tape, sheet, evaluation);
     tape.key("frames");

@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -68,6 +70,25 @@ TEST(LocaleFreeNumbers, ReadsWhatFromCharsReads)
             EXPECT_TRUE(std::isnan(*read)) << text;
         else
             EXPECT_EQ(*read, *expected) << text;
+    }
+}
+
+// Short decimals are read without strtod; every one must still be the correctly rounded value.
+TEST(LocaleFreeNumbers, ReadsShortDecimalsToTheBit)
+{
+    std::mt19937_64 random(20261216);
+    for (int i = 0; i < 20000; ++i) {
+        const int digitCount = 1 + static_cast<int>(random() % 15);
+        std::string text = random() % 4 == 0 ? "-" : "";
+        const std::size_t point = text.size() + random() % (static_cast<std::uint64_t>(digitCount) + 1);
+        for (int d = 0; d < digitCount; ++d)
+            text += static_cast<char>('0' + random() % 10);
+        text.insert(point, ".");
+        const std::optional<double> read = leadingFloatingPoint(text);
+        ASSERT_TRUE(read.has_value()) << text;
+        const double expected = *fromChars(text);
+        EXPECT_EQ(std::signbit(*read), std::signbit(expected)) << text;
+        EXPECT_EQ(*read, expected) << text;
     }
 }
 
