@@ -41,8 +41,8 @@ ReportBook::Outcome ReportBook::writePdf(const QString& path, const QString& tit
     if (m_reports.empty())
         return Outcome::NothingToDo;
     // The pages go straight into a file beside the old one, which takes the old one's place only
-    // when the last page is written; a failure or a cancel removes it. Made in memory, 10,000
-    // pages held the whole PDF twice.
+    // when the last page is written; a failure or a cancel removes it. Made in memory first, the
+    // PDF of a large year took hundreds of megabytes.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         errorMessage = pdfError(path);
@@ -66,6 +66,12 @@ ReportBook::Outcome ReportBook::writePdf(const QString& path, const QString& tit
             if (i > 0)
                 writer.newPage();
             m_reports[i].paint(painter, area);
+            // A full disk ends the job at once instead of after every remaining page.
+            if (file.error() != QFileDevice::NoError) {
+                painter.end();
+                errorMessage = pdfError(path);
+                return Outcome::Failed;
+            }
             if (progress && !progress(static_cast<int>(i) + 1)) {
                 painter.end();
                 return Outcome::Cancelled;
