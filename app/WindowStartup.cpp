@@ -3,9 +3,9 @@
 #include "app/ZensioApp.h"
 
 #include <QApplication>
-#include <QString>
 
 #include <iostream>
+#include <string>
 
 namespace
 {
@@ -29,8 +29,7 @@ int runWindow(int& argc, char** argv, const std::vector<std::string>& files)
     }
     QApplication application(argc, argv);
     CZensioApp zensio;
-    const QString file = files.empty() ? QString() : QString::fromLocal8Bit(files.front().c_str());
-    if (!zensio.initInstance(file))
+    if (!zensio.initInstance(files.empty() ? std::string() : files.front()))
         return 1;
     return QApplication::exec();
 }

@@ -43,16 +43,16 @@ void CZensioApp::installTranslations()
         QCoreApplication::installTranslator(&m_qtTranslator);
 }
 
-bool CZensioApp::initInstance(const QString& file)
+bool CZensioApp::initInstance(const std::string& file)
 {
     initApplication();
     installTranslations();
     m_frame = std::make_unique<CMainFrame>();
     connectServices();
     CZensioDoc* document = m_frame->document();
-    if (file.isEmpty())
+    if (file.empty())
         document->newDocument();
-    else if (!document->openDocument(file))
+    else if (!document->openNativeDocument(file))
         return false;
     m_frame->show();
     return true;

@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <string>
 
 class CMainFrame;
 
@@ -21,9 +22,10 @@ public:
     // The settings' names and the program icon; needs the application object, not a window.
     static void initApplication();
 
-    // Creates the window and fills it: a new document, or the named file. False when the file
-    // cannot be opened; its message has been shown then, and the program should end.
-    bool initInstance(const QString& file = QString());
+    // Creates the window and fills it: a new document, or the named file, in the file system's
+    // bytes as the command line gives it. False when the file cannot be opened; its message has
+    // been shown then, and the program should end.
+    bool initInstance(const std::string& file = {});
     CMainFrame* mainFrame() const { return m_frame.get(); }
 
     void showAbout();

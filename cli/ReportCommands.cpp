@@ -6,6 +6,7 @@
 #include "print/ReportBook.h"
 
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -30,6 +31,7 @@ constexpr const char* kPrintFailedText = "Der Druckvorgang konnte nicht gestarte
 constexpr const char* kSameFileText = "die PDF-Datei darf nicht die Notendatei selbst sein";
 constexpr const char* kGradeFileNameText = "der Name der PDF-Datei darf nicht auf .zsn enden";
 constexpr const char* kNotAPdfText = "die Datei ist keine PDF-Datei und wird nicht überschrieben";
+constexpr const char* kInvalidNameText = "der Name der PDF-Datei enthält ungültige Zeichen";
 constexpr std::string_view kPdfHeader = "%PDF-";
 
 QString fromArgument(const std::string& argument)
@@ -80,12 +82,20 @@ bool holdsSomethingElse(const std::string& path)
     return other;
 }
 
+// Qt names files by text: bytes that the locale cannot read would write a file of another name.
+bool keepsItsName(const std::string& path)
+{
+    return QFile::encodeName(fromArgument(path)).toStdString() == path;
+}
+
 // Why the reports must not go to pdfPath, or nothing. A shell glob such as `--pdf k/*.zsn` makes
 // the first student's grade file the output.
 std::optional<std::string> outputRefusal(const std::string& pdfPath)
 {
     if (hasGradeFileSuffix(pdfPath))
         return kGradeFileNameText;
+    if (!keepsItsName(pdfPath))
+        return kInvalidNameText;
     if (holdsSomethingElse(pdfPath))
         return kNotAPdfText;
     return std::nullopt;

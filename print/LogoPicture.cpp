@@ -4,5 +4,8 @@
 
 QImage logoPicture()
 {
-    return QImage(QStringLiteral(":/images/logo.png"));
+    // One picture for every report: the copies share it, and a PDF of many reports embeds it once
+    // instead of once a page.
+    static const QImage logo(QStringLiteral(":/images/logo.png"));
+    return logo;
 }

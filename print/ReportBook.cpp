@@ -1,6 +1,5 @@
 #include "print/ReportBook.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -41,11 +40,16 @@ ReportBook::Outcome ReportBook::writePdf(const QString& path, const QString& tit
 {
     if (m_reports.empty())
         return Outcome::NothingToDo;
-    // The pages are made in memory first, so the file is only touched once they are complete.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
+    // The pages go straight into a file beside the old one, which takes the old one's place only
+    // when the last page is written; a failure or a cancel removes it. Made in memory first, the
+    // PDF of a large year took hundreds of megabytes.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        errorMessage = pdfError(path);
+        return Outcome::Failed;
+    }
     {
-        QPdfWriter writer(&pdf);
+        QPdfWriter writer(&file);
         writer.setResolution(kPdfResolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
@@ -62,6 +66,12 @@ ReportBook::Outcome ReportBook::writePdf(const QString& path, const QString& tit
             if (i > 0)
                 writer.newPage();
             m_reports[i].paint(painter, area);
+            // A full disk ends the job at once instead of after every remaining page.
+            if (file.error() != QFileDevice::NoError) {
+                painter.end();
+                errorMessage = pdfError(path);
+                return Outcome::Failed;
+            }
             if (progress && !progress(static_cast<int>(i) + 1)) {
                 painter.end();
                 return Outcome::Cancelled;
@@ -72,12 +82,9 @@ ReportBook::Outcome ReportBook::writePdf(const QString& path, const QString& tit
             return Outcome::Failed;
         }
     }
-    QSaveFile file(path);
-    // Unbuffered, so that a short write shows at once: a failure of a final buffered flush is not
-    // always reported by commit(), which would then replace the old file by a cut one.
-    const QByteArray& bytes = pdf.data();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !file.flush() || !file.commit()) {
+    // The PDF engine does not look at what its writes return; the file remembers a failed one,
+    // and an explicit flush reports the last buffer, which commit() alone does not always do.
+    if (file.error() != QFileDevice::NoError || !file.flush() || !file.commit()) {
         errorMessage = pdfError(path);
         return Outcome::Failed;
     }

@@ -9,7 +9,6 @@
 #include "uikit/MessageBoxService.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -31,16 +30,17 @@ QString fileError(const QString& path)
 }
 
 // The reports of the files read again as they are now, one page each, into one PDF.
-void writeReports(QPromise<QString>& promise, const QStringList& paths, const QString& target, const QString& title)
+void writeReports(QPromise<QString>& promise, const std::vector<std::string>& paths, const QString& target,
+                  const QString& title)
 {
     promise.setProgressRange(0, static_cast<int>(paths.size()) * 2);
     std::vector<ReportJob> reports;
     const QDate today = QDate::currentDate();
     int done = 0;
-    for (const QString& path : paths) {
+    for (const std::string& path : paths) {
         if (promise.isCanceled())
             return;
-        GradeFileReport report = reportOfGradeFile(QFile::encodeName(path).toStdString(), today);
+        GradeFileReport report = reportOfGradeFile(path, today);
         if (report.job)
             reports.push_back(std::move(*report.job));
         promise.setProgressValue(++done);
@@ -80,13 +80,13 @@ std::vector<GradeFileEvaluation> YearExportCommands::shownRows() const
     return rows;
 }
 
-QStringList YearExportCommands::shownPaths() const
+std::vector<std::string> YearExportCommands::shownPaths() const
 {
-    QStringList paths;
+    std::vector<std::string> paths;
     for (int row = 0; row < m_filter.rowCount(); ++row) {
         const int source = m_filter.sourceRow(row);
         if (m_model.student(source).readable)
-            paths.append(m_model.path(source));
+            paths.push_back(m_model.path(source));
     }
     return paths;
 }
@@ -116,7 +116,7 @@ void YearExportCommands::savePdf()
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
-    const QStringList paths = shownPaths();
+    const std::vector<std::string> paths = shownPaths();
     auto* progress = new QProgressDialog(QStringLiteral("Die Berichte werden geschrieben ..."),
                                          QStringLiteral("Abbrechen"), 0, static_cast<int>(paths.size()) * 2, &m_owner);
     progress->setObjectName(QStringLiteral("pdfProgress"));
@@ -143,8 +143,8 @@ void YearExportCommands::printAll()
 {
     std::vector<ReportJob> reports;
     const QDate today = QDate::currentDate();
-    for (const QString& path : shownPaths()) {
-        GradeFileReport report = reportOfGradeFile(QFile::encodeName(path).toStdString(), today);
+    for (const std::string& path : shownPaths()) {
+        GradeFileReport report = reportOfGradeFile(path, today);
         if (report.job)
             reports.push_back(std::move(*report.job));
     }

@@ -4,8 +4,8 @@
 
 #include <QFutureWatcher>
 #include <QString>
-#include <QStringList>
 
+#include <string>
 #include <vector>
 
 class QPrinter;
@@ -38,8 +38,8 @@ public:
 
 private:
     std::vector<GradeFileEvaluation> shownRows() const;
-    // The files of the shown students that could be read.
-    QStringList shownPaths() const;
+    // The files of the shown students that could be read, in the file system's bytes.
+    std::vector<std::string> shownPaths() const;
     void pdfFinished();
 
     QWidget& m_owner;

@@ -40,8 +40,8 @@ bool YearOverviewFilter::lessThan(const QModelIndex& left, const QModelIndex& ri
         return true;
     if (QSortFilterProxyModel::lessThan(right, left))
         return false;
-    const QString leftPath = m_model.path(left.row());
-    const QString rightPath = m_model.path(right.row());
+    const std::string& leftPath = m_model.path(left.row());
+    const std::string& rightPath = m_model.path(right.row());
     // A descending sort puts the greater first; the names of equal rows still ascend.
     return sortOrder() == Qt::AscendingOrder ? leftPath < rightPath : rightPath < leftPath;
 }

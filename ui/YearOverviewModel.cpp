@@ -7,9 +7,10 @@
 
 #include <QColor>
 #include <QFile>
-#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace
@@ -122,19 +123,22 @@ YearStatistics YearOverviewModel::statistics() const
 YearOverviewModel::Entry YearOverviewModel::readEntry(const std::string& path)
 {
     Entry entry;
-    entry.path = QFile::decodeName(path.c_str());
     // Taken before reading, so that a change while the file is read is noticed later.
-    entry.stamp = stampOf(entry.path);
+    entry.stamp = stampOf(path);
     entry.student = evaluateGradeFile(path, {.best = true});
     return entry;
 }
 
-YearOverviewModel::Stamp YearOverviewModel::stampOf(const QString& path)
+YearOverviewModel::Stamp YearOverviewModel::stampOf(const std::string& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    std::error_code error;
+    const std::filesystem::path file(path);
+    const auto modified = std::filesystem::last_write_time(file, error);
+    if (error)
         return {};
-    return {info.lastModified().toMSecsSinceEpoch(), info.size()};
+    const auto size = std::filesystem::file_size(file, error);
+    // A folder or a device named .zsn has no size; its time alone tells a change.
+    return {modified.time_since_epoch().count(), error ? -1 : static_cast<qint64>(size)};
 }
 
 void YearOverviewModel::read(std::vector<std::string> paths)
@@ -189,15 +193,13 @@ void YearOverviewModel::rescan()
     if (isLoading())
         return;
     const std::optional<std::vector<std::string>> files = gradeFilesInFolder(toSystemPath(m_folder));
-    QSet<QString> present;
+    std::unordered_set<std::string> present;
     std::vector<std::string> toRead;
     if (files) {
         for (const std::string& file : *files) {
-            const QString path = QFile::decodeName(file.c_str());
-            present.insert(path);
-            const auto known = m_rowOfPath.constFind(path);
-            if (known == m_rowOfPath.constEnd() ||
-                stampOf(path) != m_entries[static_cast<std::size_t>(known.value())].stamp)
+            present.insert(file);
+            const auto known = m_rowOfPath.find(file);
+            if (known == m_rowOfPath.end() || stampOf(file) != m_entries[static_cast<std::size_t>(known->second)].stamp)
                 toRead.push_back(file);
         }
     }
@@ -213,12 +215,12 @@ void YearOverviewModel::upsert(std::vector<Entry> entries)
 {
     std::vector<Entry> added;
     for (Entry& entry : entries) {
-        const auto known = m_rowOfPath.constFind(entry.path);
-        if (known == m_rowOfPath.constEnd()) {
+        const auto known = m_rowOfPath.find(entry.student.path);
+        if (known == m_rowOfPath.end()) {
             added.push_back(std::move(entry));
             continue;
         }
-        const int row = known.value();
+        const int row = known->second;
         m_entries[static_cast<std::size_t>(row)] = std::move(entry);
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
     }
@@ -226,7 +228,7 @@ void YearOverviewModel::upsert(std::vector<Entry> entries)
         const int first = static_cast<int>(m_entries.size());
         beginInsertRows({}, first, first + static_cast<int>(added.size()) - 1);
         for (Entry& entry : added) {
-            m_rowOfPath.insert(entry.path, static_cast<int>(m_entries.size()));
+            m_rowOfPath.emplace(entry.student.path, static_cast<int>(m_entries.size()));
             m_entries.push_back(std::move(entry));
         }
         endInsertRows();
@@ -234,11 +236,11 @@ void YearOverviewModel::upsert(std::vector<Entry> entries)
     emit studentsChanged();
 }
 
-void YearOverviewModel::removeMissing(const QSet<QString>& present)
+void YearOverviewModel::removeMissing(const std::unordered_set<std::string>& present)
 {
     bool removed = false;
     for (int row = static_cast<int>(m_entries.size()) - 1; row >= 0; --row) {
-        if (present.contains(m_entries[static_cast<std::size_t>(row)].path))
+        if (present.contains(m_entries[static_cast<std::size_t>(row)].student.path))
             continue;
         beginRemoveRows({}, row, row);
         m_entries.erase(m_entries.begin() + row);
@@ -249,7 +251,7 @@ void YearOverviewModel::removeMissing(const QSet<QString>& present)
         return;
     m_rowOfPath.clear();
     for (std::size_t row = 0; row < m_entries.size(); ++row)
-        m_rowOfPath.insert(m_entries[row].path, static_cast<int>(row));
+        m_rowOfPath.emplace(m_entries[row].student.path, static_cast<int>(row));
     emit studentsChanged();
 }
 
@@ -277,7 +279,7 @@ QVariant YearOverviewModel::data(const QModelIndex& index, int role) const
         break;
     case Qt::ToolTipRole:
         if (column == Name)
-            return QFileInfo(entry.path).fileName();
+            return fromUtf8(student.fileName);
         if (column == Messages)
             return joinedMessages(student);
         if (column == Result)
@@ -290,7 +292,7 @@ QVariant YearOverviewModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return number ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case kPathRole:
-        return entry.path;
+        return QByteArray::fromStdString(student.path);
     default:
         return {};
     }

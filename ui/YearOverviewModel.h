@@ -6,13 +6,13 @@
 #include <QAbstractTableModel>
 #include <QFileSystemWatcher>
 #include <QFutureWatcher>
-#include <QHash>
-#include <QSet>
 #include <QString>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // The rows of the year overview: one per grade file of a folder, each read by loadFreshGradeFile
@@ -38,7 +38,8 @@ public:
     };
     // Numbers as numbers, so that the proxy sorts 90 before 100.
     static constexpr int kSortRole = Qt::UserRole;
-    // The grade file's full path.
+    // The grade file's full path in the file system's bytes (a QByteArray): a name that is not
+    // valid UTF-8 would not survive a QString.
     static constexpr int kPathRole = Qt::UserRole + 1;
 
     explicit YearOverviewModel(QObject* parent = nullptr);
@@ -55,7 +56,8 @@ public:
     void cancelLoading();
 
     const GradeFileEvaluation& student(int row) const { return m_entries[static_cast<std::size_t>(row)].student; }
-    QString path(int row) const { return m_entries[static_cast<std::size_t>(row)].path; }
+    // In the file system's bytes.
+    const std::string& path(int row) const { return m_entries[static_cast<std::size_t>(row)].student.path; }
     YearStatistics statistics() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -78,14 +80,15 @@ private:
         qint64 size = -1;
         bool operator==(const Stamp&) const = default;
     };
+    // Known by its path's bytes, which GradeFileEvaluation keeps: two names that differ only in
+    // bytes that are not UTF-8 are two rows.
     struct Entry {
-        QString path;
         Stamp stamp;
         GradeFileEvaluation student;
     };
 
     static Entry readEntry(const std::string& path);
-    static Stamp stampOf(const QString& path);
+    static Stamp stampOf(const std::string& path);
     void read(std::vector<std::string> paths);
     void takeResults(int begin, int end);
     void flushPending();
@@ -93,11 +96,11 @@ private:
     void scheduleRescan();
     void rescan();
     void upsert(std::vector<Entry> entries);
-    void removeMissing(const QSet<QString>& present);
+    void removeMissing(const std::unordered_set<std::string>& present);
 
     QString m_folder;
     std::vector<Entry> m_entries;
-    QHash<QString, int> m_rowOfPath;
+    std::unordered_map<std::string, int> m_rowOfPath;
     // Readers of our own: painting uses the global pool, and a year must not wait behind it.
     QThreadPool* m_readers;
     QFutureWatcher<Entry> m_loading;

@@ -218,10 +218,10 @@ bool YearOverviewWindow::showFolder(const QString& folder)
 
 void YearOverviewWindow::openStudent(const QModelIndex& index)
 {
-    const QString path = index.data(YearOverviewModel::kPathRole).toString();
+    const QByteArray path = index.data(YearOverviewModel::kPathRole).toByteArray();
     if (path.isEmpty() || !m_document.maybeSave())
         return;
-    m_document.openDocument(path);
+    m_document.openNativeDocument(path.toStdString());
     if (QWidget* main = parentWidget()) {
         main->raise();
         main->activateWindow();

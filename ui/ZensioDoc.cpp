@@ -41,7 +41,9 @@ CZensioDoc::CZensioDoc(SheetView& view, QObject* parent) : QObject(parent), m_vi
 
 QString CZensioDoc::title() const
 {
-    return m_path.isEmpty() ? kUntitled : QFileInfo(m_path).fileName();
+    if (!m_path.isEmpty())
+        return QFileInfo(m_path).fileName();
+    return m_shownPath.isEmpty() ? kUntitled : QFileInfo(m_shownPath).fileName();
 }
 
 void CZensioDoc::setModified(bool modified)
@@ -69,9 +71,10 @@ void CZensioDoc::rememberSavedState()
     setModified(false);
 }
 
-void CZensioDoc::setPath(const QString& path)
+void CZensioDoc::setPath(const QString& path, const QString& shownPath)
 {
     m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    m_shownPath = shownPath;
     emit titleChanged(title());
 }
 
@@ -96,6 +99,21 @@ bool CZensioDoc::openDocument(const QString& path)
     return openFile(path, LockCheck::Ask) == OpenResult::Opened;
 }
 
+bool CZensioDoc::openNativeDocument(const std::string& nativePath)
+{
+    const QString path = QFile::decodeName(nativePath.c_str());
+    if (QFile::encodeName(path).toStdString() == nativePath)
+        return openDocument(path);
+    if (showLoaded(loadFreshGradeFile(nativePath)) != OpenResult::Opened)
+        return false;
+    // Under the replaced name it would lock, watch and save another file than the one read.
+    holdFile(QString());
+    m_disk.clear();
+    setPath(QString(), QFileInfo(path).absoluteFilePath());
+    emit documentReplaced();
+    return true;
+}
+
 CZensioDoc::OpenResult CZensioDoc::openFile(const QString& path, LockCheck lockCheck)
 {
     if (lockCheck == LockCheck::Ask && !confirmOpenLocked(path))
@@ -103,7 +121,19 @@ CZensioDoc::OpenResult CZensioDoc::openFile(const QString& path, LockCheck lockC
     // Taken before the load: a change that slips in between is asked about on save, never lost.
     DiskSnapshot snapshot;
     snapshot.take(QFileInfo(path).absoluteFilePath());
-    LoadedGradeFile loaded = loadFreshGradeFile(QFile::encodeName(path).toStdString());
+    const OpenResult result = showLoaded(loadFreshGradeFile(QFile::encodeName(path).toStdString()));
+    if (result != OpenResult::Opened)
+        return result;
+    setPath(path);
+    m_disk = snapshot;
+    holdFile(m_path);
+    rememberRecentFile(path);
+    emit documentReplaced();
+    return OpenResult::Opened;
+}
+
+CZensioDoc::OpenResult CZensioDoc::showLoaded(LoadedGradeFile loaded)
+{
     switch (loaded.failure) {
     case LoadFailure::None:
         break;
@@ -126,11 +156,6 @@ CZensioDoc::OpenResult CZensioDoc::openFile(const QString& path, LockCheck lockC
     // The state as the form reads it back, so that nothing counts as an edit that the form only shows.
     m_view.takeEntries();
     rememberSavedState();
-    setPath(path);
-    m_disk = snapshot;
-    holdFile(m_path);
-    rememberRecentFile(path);
-    emit documentReplaced();
     return OpenResult::Opened;
 }
 
@@ -202,7 +227,9 @@ bool CZensioDoc::save()
 
 bool CZensioDoc::saveAs()
 {
-    const QString suggestion = m_path.isEmpty() ? QDir::home().filePath(kUntitled + kExtension) : m_path;
+    QString suggestion = m_path.isEmpty() ? m_shownPath : m_path;
+    if (suggestion.isEmpty())
+        suggestion = QDir::home().filePath(kUntitled + kExtension);
     QString path = FileDialogService::current().saveFileName(m_view.dialogOwner(), QStringLiteral("Speichern unter"),
                                                              suggestion, kFilter);
     if (path.isEmpty())

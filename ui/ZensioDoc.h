@@ -11,6 +11,7 @@
 #include <string>
 
 class SheetView;
+struct LoadedGradeFile;
 class QWidget;
 
 // The document of the single-document window: the path of the grade file, its title and the
@@ -37,6 +38,10 @@ public:
     // Loads a grade file into the form. A file that cannot be read leaves everything as it was;
     // a damaged one gives its message and a new document.
     bool openDocument(const QString& path);
+    // The same for a path in the file system's bytes. A name that is not valid UTF-8 cannot be
+    // saved, locked or watched through Qt's file classes: such a file is read, shown under its
+    // name with replacement characters, and saving it asks for a name.
+    bool openNativeDocument(const std::string& nativePath);
     bool save();
     bool saveAs();
     bool saveTo(const QString& path);
@@ -70,6 +75,8 @@ private:
     enum class OpenResult { Opened, Failed, Declined };
     enum class LockCheck { Ask, Skip };
     OpenResult openFile(const QString& path, LockCheck lockCheck);
+    // Puts a loaded file into the form, or shows why it cannot be.
+    OpenResult showLoaded(LoadedGradeFile loaded);
     // False when another program holds the file and the user chose not to open it.
     bool confirmOpenLocked(const QString& path);
     bool confirmOverwrite(const QString& path);
@@ -80,12 +87,15 @@ private:
     // What a save would write now, to compare with the state last begun, loaded or saved.
     std::string storedState() const;
     void rememberSavedState();
-    void setPath(const QString& path);
+    // shownPath is the readable path of a document read from a name Qt cannot keep.
+    void setPath(const QString& path, const QString& shownPath = QString());
     void showError(const QString& text) const;
     void rememberRecentFile(const QString& path);
 
     SheetView& m_view;
     QString m_path;
+    // Empty unless the document was read from a file whose name is not valid UTF-8.
+    QString m_shownPath;
     bool m_modified = false;
     std::string m_savedState;
     RecentFileList m_recentFiles;

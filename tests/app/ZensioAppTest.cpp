@@ -51,7 +51,7 @@ void ZensioAppTest::startingWithAFileShowsThatStudent()
     sheet.studentName = "Lena";
     const QString path = writeGradeFile(QStringLiteral("lena.zsn"), sheet);
     CZensioApp app;
-    QVERIFY(app.initInstance(path));
+    QVERIFY(app.initInstance(QFile::encodeName(path).toStdString()));
     CZensioView* started = app.mainFrame()->view();
     QCOMPARE(started->control<QLineEdit>(form::kStudentName)->text(), QStringLiteral("Lena"));
     QCOMPARE(started->sheet().oralExam[0], std::string(" "));
@@ -63,7 +63,7 @@ void ZensioAppTest::startingWithAFileShowsThatStudent()
 void ZensioAppTest::startingWithAnUnreadableFileFails()
 {
     CZensioApp app;
-    QVERIFY(!app.initInstance(testFolder() + QStringLiteral("/fehlt.zsn")));
+    QVERIFY(!app.initInstance(QFile::encodeName(testFolder() + QStringLiteral("/fehlt.zsn")).toStdString()));
     QCOMPARE(messageBoxes().count(), 1);
     QVERIFY(!app.mainFrame()->isVisible());
 }

@@ -150,6 +150,30 @@ escape-sequences-in-file-names)
     grep -qF "f�[31m.zsn;Anna Berger;" csv.txt || fail "no CSV line for the readable file"
     grep -qF '"e�]0;PWNED�.zsn";' csv.txt || fail "no CSV line for the broken file"
     ;;
+names-that-are-not-utf8)
+    # "Müller" and "Mäller" in Latin-1 read alike as "M�ller.zsn"; each is still its own file.
+    mkdir latin1
+    cp "$examples/bestanden.zsn" "latin1/$(printf 'M\374ller.zsn')"
+    cp "$examples/nicht-bestanden.zsn" "latin1/$(printf 'M\344ller.zsn')"
+    headless --evaluate --csv latin1 >tabelle.csv
+    [ $? -eq 0 ] || fail "--evaluate --csv: exit status, expected 0"
+    cat stderr tabelle.csv
+    grep -qF "M�ller.zsn;Anna Berger;BG 13a;176;24;250;214;640;2,10;" tabelle.csv || fail "no CSV line for Anna"
+    grep -qF "M�ller.zsn;Ben Schmidt;BG 13b;110;24;215;136;461;3,10;" tabelle.csv || fail "no CSV line for Ben"
+    headless --evaluate --json latin1 >zeilen.json
+    [ $? -eq 0 ] || fail "--evaluate --json: exit status, expected 0"
+    [ "$(grep -c '"ok": true' zeilen.json)" = 2 ] || fail "not both files evaluated: $(cat zeilen.json)"
+    headless --pdf alle.pdf latin1
+    [ $? -eq 0 ] || fail "--pdf: exit status, expected 0"
+    [ "$(pdfinfo alle.pdf | sed -n 's/^Pages: *//p')" = 2 ] || fail "the PDF has not two pages"
+    pdftotext alle.pdf - | grep -c "^Ergebnisse für \(Anna Berger\|Ben Schmidt\) " | grep -qx 2 ||
+        fail "not both students in the PDF"
+    # An output named so would be written under another name: it is refused, and nothing written.
+    headless --pdf "$(printf 'Kl\344sse.pdf')" latin1
+    [ $? -eq 2 ] || fail "--pdf to a name that is not UTF-8: exit status, expected 2"
+    grep -qF "zensio: Kl�sse.pdf: der Name der PDF-Datei enthält ungültige Zeichen" stderr || fail "no message"
+    [ -z "$(ls | LC_ALL=C grep -a '^Kl.*sse\.pdf$')" ] || fail "a PDF was written: $(ls)"
+    ;;
 *)
     fail "unknown case $case"
     ;;

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
+
 // The rows of the year overview on a folder of grade files: what they show, how they sort and
 // filter, and how they follow the folder on disk.
 class YearOverviewModelTest : public QObject
@@ -25,6 +28,7 @@ private slots:
     void filtersAndSearch_data();
     void filtersAndSearch();
     void followsTheFolderOnDisk();
+    void namesThatAreNotUtf8AreRowsOfTheirOwn();
     void rewritesDuringTheFirstReadAreSeen();
     void watchesTheFolderAndNotEachFile();
     void folderThatCannotBeListed();
@@ -32,6 +36,8 @@ private slots:
 private:
     void write(const QString& name, const QByteArray& bytes);
     void writeSheet(const QString& name, const CNotenblatt& sheet);
+    // Under a name in the file system's bytes, which need not be UTF-8.
+    void writeSheetAt(const std::string& name, const CNotenblatt& sheet);
     void load();
     // The table's column as it shows it, row by row.
     QStringList column(const QAbstractItemModel& model, int column) const;
@@ -75,6 +81,13 @@ void YearOverviewModelTest::write(const QString& name, const QByteArray& bytes)
 void YearOverviewModelTest::writeSheet(const QString& name, const CNotenblatt& sheet)
 {
     write(name, QByteArray::fromStdString(storeGradeFile(sheet)));
+}
+
+void YearOverviewModelTest::writeSheetAt(const std::string& name, const CNotenblatt& sheet)
+{
+    std::ofstream file(QFile::encodeName(m_folder->path()).toStdString() + '/' + name, std::ios::binary);
+    file << storeGradeFile(sheet);
+    QVERIFY(file.flush());
 }
 
 void YearOverviewModelTest::load()
@@ -131,7 +144,8 @@ void YearOverviewModelTest::everyGradeFileIsARow()
     QCOMPARE(m_model->index(ben, YearOverviewModel::BestChoiceGain).data(Qt::ToolTipRole).toString(),
              QStringLiteral("„Beste Wertung“ bringt 5 Punkte mehr im GK-Block"));
     QCOMPARE(m_model->index(ben, YearOverviewModel::Name).data(Qt::ToolTipRole).toString(), QStringLiteral("ben.zsn"));
-    QCOMPARE(m_model->index(ben, 0).data(YearOverviewModel::kPathRole).toString(), m_folder->filePath("ben.zsn"));
+    QCOMPARE(m_model->index(ben, 0).data(YearOverviewModel::kPathRole).toByteArray(),
+             QFile::encodeName(m_folder->filePath("ben.zsn")));
 
     // The broken file is known by its name and says why it cannot be read.
     const int broken = rowOf(QStringLiteral("kaputt.zsn"));
@@ -263,6 +277,43 @@ void YearOverviewModelTest::followsTheFolderOnDisk()
     QCOMPARE(table.rowCount(), 5);
     QCOMPARE(m_model->statistics().unreadable, 0);
     QVERIFY(!changed.isEmpty());
+}
+
+void YearOverviewModelTest::namesThatAreNotUtf8AreRowsOfTheirOwn()
+{
+    // "Müller" and "Mäller" in Latin-1: both read as "M\uFFFDller.zsn", yet they are two files.
+    const std::string mueller = "M\xfcller.zsn";
+    const std::string maeller = "M\xe4ller.zsn";
+    writeSheetAt(mueller, renamed(annaBergerPassed(), "Lea M\xc3\xbcller", "BG 13a"));
+    writeSheetAt(maeller, renamed(benSchmidtFailed(), "Max M\xc3\xa4ller", "BG 13b"));
+    load();
+    QCOMPARE(m_model->rowCount(), 7);
+    const std::string folder = QFile::encodeName(m_folder->path()).toStdString();
+    const struct {
+        QString name;
+        std::string file;
+        QString total;
+    } cases[] = {{QStringLiteral("Lea Müller"), mueller, QStringLiteral("640")},
+                 {QStringLiteral("Max Mäller"), maeller, QStringLiteral("461")}};
+    for (const auto& student : cases) {
+        const int row = rowOf(student.name);
+        QVERIFY2(row >= 0, qPrintable(student.name));
+        QCOMPARE(m_model->index(row, YearOverviewModel::Total).data().toString(), student.total);
+        QCOMPARE(m_model->index(row, YearOverviewModel::Name).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("M\uFFFDller.zsn"));
+        QCOMPARE(m_model->index(row, 0).data(YearOverviewModel::kPathRole).toByteArray().toStdString(),
+                 folder + '/' + student.file);
+        QCOMPARE(m_model->path(row), folder + '/' + student.file);
+    }
+
+    // Each follows its own file on disk.
+    writeSheetAt(mueller, renamed(benSchmidtFailed(), "Lea M\xc3\xbcller", "BG 13a"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_model->index(rowOf(QStringLiteral("Lea Müller")), YearOverviewModel::Total).data().toString(),
+        QStringLiteral("461"), 10000);
+    QVERIFY(std::filesystem::remove(folder + '/' + maeller));
+    QTRY_COMPARE_WITH_TIMEOUT(rowOf(QStringLiteral("Max Mäller")), -1, 10000);
+    QCOMPARE(m_model->rowCount(), 6);
 }
 
 void YearOverviewModelTest::rewritesDuringTheFirstReadAreSeen()

@@ -30,6 +30,9 @@
 #include <QThreadPool>
 #include <QToolBar>
 
+#include <fstream>
+#include <iterator>
+
 // The year overview through its real window: the menu opens a folder, the table and the figures
 // above it show the year, a row opens its student, and the exports are read back.
 class YearOverviewWindowTest : public GuiTestBase
@@ -46,6 +49,7 @@ private slots:
     void printAllIsOneJobOfTheShownStudents();
     void slowReadingShowsProgressAndCanBeCancelled();
     void failedExportsKeepTheOldFile();
+    void namesThatAreNotUtf8OpenAndExportEach();
 
 private:
     // Five students and a broken file in a folder of the test's own; the overview shows it.
@@ -415,6 +419,84 @@ void YearOverviewWindowTest::failedExportsKeepTheOldFile()
              QStringLiteral("Die PDF-Datei \"belegt.pdf\" konnte nicht geschrieben werden."));
     QVERIFY(QFileInfo(pdf).isDir());
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+void YearOverviewWindowTest::namesThatAreNotUtf8OpenAndExportEach()
+{
+    // "Müller" and "Mäller" in Latin-1: both show as "M\uFFFDller.zsn", yet each is its own file.
+    const QString folder = QDir(testFolder()).filePath(QStringLiteral("latin1"));
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    const std::string nativeFolder = QFile::encodeName(folder).toStdString();
+    const struct {
+        std::string file;
+        QString name;
+        CNotenblatt sheet;
+    } students[] = {
+        {nativeFolder + "/M\xfcller.zsn", QStringLiteral("Lea Müller"),
+         renamed(annaBergerPassed(), "Lea Müller", "BG 13a")},
+        {nativeFolder + "/M\xe4ller.zsn", QStringLiteral("Max Mäller"),
+         renamed(benSchmidtFailed(), "Max Mäller", "BG 13b")},
+    };
+    for (const auto& student : students) {
+        std::ofstream file(student.file, std::ios::binary);
+        file << storeGradeFile(student.sheet);
+        QVERIFY(file.flush());
+    }
+    window().findChild<QLineEdit*>(QStringLiteral("studentSearch"))->clear();
+    auto* filter = window().findChild<QComboBox*>(QStringLiteral("studentFilter"));
+    filter->setCurrentIndex(filter->findText(QStringLiteral("Alle")));
+    fileDialogs().setNextFileName(folder);
+    QSignalSpy finished(&window().model(), &YearOverviewModel::loadingFinished);
+    QVERIFY(triggerCommand(command::kYearOverview));
+    QVERIFY(finished.wait(10000));
+    QTableView* table = window().table();
+    table->sortByColumn(YearOverviewModel::Name, Qt::AscendingOrder);
+    QCOMPARE(shownNames(), QStringList({QStringLiteral("Lea Müller"), QStringLiteral("Max Mäller")}));
+
+    // Each row opens its own file under its readable name; a save asks for a name, since the one
+    // shown would be another file.
+    for (int row = 0; row < 2; ++row) {
+        QVERIFY(!document()->isModified());
+        table->setCurrentIndex(table->model()->index(row, YearOverviewModel::Name));
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(control<QLineEdit>(form::kStudentName)->text(), students[row].name);
+        QCOMPARE(document()->title(), QStringLiteral("M\uFFFDller.zsn"));
+        QVERIFY(document()->path().isEmpty());
+    }
+    QCOMPARE(messageBoxes().count(), 0);
+    const QString saved = QDir(folder).filePath(QStringLiteral("Maeller.zsn"));
+    fileDialogs().setNextFileName(saved);
+    QVERIFY(triggerCommand(command::kFileSave));
+    QCOMPARE(fileDialogs().captions().last(), QStringLiteral("Speichern unter"));
+    QCOMPARE(document()->path(), saved);
+    std::ifstream original(students[1].file, std::ios::binary);
+    QCOMPARE(std::string(std::istreambuf_iterator<char>(original), {}), storeGradeFile(students[1].sheet));
+    QVERIFY(QFile::remove(saved));
+    QTRY_COMPARE_WITH_TIMEOUT(window().model().rowCount(), 2, 10000);
+
+    // The exports hold both, each under its own student's name.
+    const QString csv = QDir(testFolder()).filePath(QStringLiteral("latin1.csv"));
+    fileDialogs().setNextFileName(csv);
+    menuAction("saveTable")->trigger();
+    const QString reader = QStringLiteral(R"(
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], encoding="utf-8-sig", newline=""), delimiter=";"))
+assert [r[:2] for r in rows[1:]] == [["M\ufffdller.zsn", "Lea Müller"], ["M\ufffdller.zsn", "Max Mäller"]], rows
+assert [r[7] for r in rows[1:]] == ["640", "461"], rows
+print("ok")
+)");
+    QCOMPARE(run(QStringLiteral("python3"), {QStringLiteral("-c"), reader, csv}).trimmed(), QByteArray("ok"));
+    const QString pdf = QDir(testFolder()).filePath(QStringLiteral("latin1.pdf"));
+    fileDialogs().setNextFileName(pdf);
+    menuAction("savePdf")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(window().findChild<QWidget*>(QStringLiteral("pdfProgress")) == nullptr, 60000);
+    const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    QCOMPARE(text.count(QStringLiteral("\f")), 2);
+    for (const auto& student : students)
+        QVERIFY2(text.contains(QStringLiteral("Ergebnisse für ") + student.name), qPrintable(text.left(300)));
+    QCOMPARE(messageBoxes().count(), 0);
 }
 
 QTEST_MAIN(YearOverviewWindowTest)
