@@ -115,3 +115,22 @@ ExamTargetTexts planTargetTexts(const UniformPlan& plan)
             "Was jede offene Prüfung allein bringen muss, steht hier, sobald alle Halbjahre eingetragen sind.");
     return texts;
 }
+
+int plannedForecastPoints(const UniformPlan& plan, int ownPoints)
+{
+    return plan.passWith.value_or(ownPoints);
+}
+
+std::string plannedForecastNote(const UniformPlan& plan, int ownPoints)
+{
+    std::string note = plan.openSemesters == 1
+                           ? "Noch fehlt die Note eines Halbjahres"
+                           : "Noch fehlen die Noten von " + std::to_string(plan.openSemesters) + " Halbjahren";
+    note += ", so ist keine zulässige Wertung möglich. ";
+    if (plan.passWith)
+        return note + "Die Prognose nimmt darum in jedem offenen Halbjahr " + pointsText(*plan.passWith) +
+               " an: so viele brauchen Sie mindestens zum Bestehen (siehe „Was fehlt noch?“).";
+    return note + "Bestehen ist auch mit " + pointsDative(kMostPoints) + " " + inEveryOpenCell(plan) +
+           " nicht möglich; die Prognose nimmt darum den Schnitt Ihrer Grundkurs-Halbjahre an, " +
+           pointsText(ownPoints) + ".";
+}

@@ -23,3 +23,9 @@ std::vector<std::string> planSummaryLines(const UniformPlan& plan);
 
 // "Was fehlt noch?" while semesters are open: the plan's table and what it means.
 ExamTargetTexts planTargetTexts(const UniformPlan& plan);
+
+// The points "Beste Wertung" assumes in the open semesters when the ticks as they are allow no
+// choice: the least that pass, or without those the student's own level.
+int plannedForecastPoints(const UniformPlan& plan, int ownPoints);
+// Why "Beste Wertung" starts with that forecast.
+std::string plannedForecastNote(const UniformPlan& plan, int ownPoints);
