@@ -35,6 +35,14 @@ const UniformTarget* reachedWith(const UniformPlan& plan, int points)
     return nullptr;
 }
 
+// The table's column title, short enough for the column beside the grades.
+std::string pointsHeader(const UniformPlan& plan)
+{
+    if (plan.openSemesters > 0 && plan.openExams > 0)
+        return "je offenes Halbjahr und Prüfung mindestens";
+    return inEveryOpenCell(plan) + " mindestens";
+}
+
 std::string pointGrade(int tenths)
 {
     return gradeTenthsText(tenths, '.');
@@ -104,7 +112,7 @@ ExamTargetTexts planTargetTexts(const UniformPlan& plan)
     texts.lead.push_back("So viele Punkte brauchen Sie mindestens, wenn Sie " + inEveryOpenCell(plan) +
                          " gleich viele Punkte erreichen:");
     texts.rows = uniformTargetRows(plan.uniform);
-    texts.pointsHeader = inEveryOpenCell(plan) + " mindestens";
+    texts.pointsHeader = pointsHeader(plan);
     texts.notes.push_back("Zum Bestehen brauchen Sie " + inEveryOpenCell(plan) + " mindestens " +
                           pointsText(*plan.passWith) + ".");
     if (std::string note = bestGradeNote(plan.uniform); !note.empty())
@@ -128,9 +136,14 @@ std::string plannedForecastNote(const UniformPlan& plan, int ownPoints)
                            : "Noch fehlen die Noten von " + std::to_string(plan.openSemesters) + " Halbjahren";
     note += ", so ist keine zulässige Wertung möglich. ";
     if (plan.passWith)
-        return note + "Die Prognose nimmt darum in jedem offenen Halbjahr " + pointsText(*plan.passWith) +
-               " an: so viele brauchen Sie mindestens zum Bestehen (siehe „Was fehlt noch?“).";
-    return note + "Bestehen ist auch mit " + pointsDative(kMostPoints) + " " + inEveryOpenCell(plan) +
-           " nicht möglich; die Prognose nimmt darum den Schnitt Ihrer Grundkurs-Halbjahre an, " +
-           pointsText(ownPoints) + ".";
+        note += "Die Prognose nimmt darum in jedem offenen Halbjahr " + pointsText(*plan.passWith) +
+                " an: so viele brauchen Sie mindestens zum Bestehen (siehe „Was fehlt noch?“).";
+    else
+        note += "Bestehen ist auch mit " + pointsDative(kMostPoints) + " " + inEveryOpenCell(plan) +
+                " nicht möglich; die Prognose nimmt darum den Schnitt Ihrer Grundkurs-Halbjahre an, " +
+                pointsText(ownPoints) + ".";
+    // The forecast fills semesters only, so its total and grade are not the plan's.
+    if (plan.openExams > 0)
+        note += " Gesamt und Note der Prognose zählen die offenen Prüfungen noch mit 0 Punkten.";
+    return note;
 }

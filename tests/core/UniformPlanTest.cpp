@@ -220,7 +220,7 @@ TEST(UniformPlanTextsTest, WhatIsMissingWhileSemestersAreOpen)
                                                     "So viele Punkte brauchen Sie mindestens, wenn Sie in jedem "
                                                     "offenen Halbjahr und jeder offenen Prüfung gleich viele Punkte "
                                                     "erreichen:"}));
-    EXPECT_EQ(texts.pointsHeader, "in jedem offenen Halbjahr und jeder offenen Prüfung mindestens");
+    EXPECT_EQ(texts.pointsHeader, "je offenes Halbjahr und Prüfung mindestens");
     ASSERT_EQ(texts.rows.size(), 22u);
     EXPECT_EQ(texts.rows.front(), (ExamTargetRow{"1,9", "12 Punkte"}));
     EXPECT_EQ(texts.rows.back(), (ExamTargetRow{"4,0 (bestanden)", "5 Punkte"}));
@@ -243,6 +243,35 @@ TEST(UniformPlanTextsTest, WhatIsMissingWhileSemestersAreOpen)
                                                        "und jeder offenen Prüfung nicht möglich."}));
     EXPECT_TRUE(hopeless.rows.empty());
     EXPECT_EQ(hopeless.notes, std::vector<std::string>{"Grund: In den LKs müssen 80 Punkte erreicht werden!"});
+}
+
+TEST(UniformPlanTextsTest, WhyBestChoiceStartsWithTheForecast)
+{
+    const struct {
+        const char* name;
+        UniformPlan plan;
+        int ownPoints;
+        int points;
+        std::string note;
+    } cases[] = {
+        {"semesters and exams open", planOf(22, 5, 5, {{40, 5}}), 10, 5,
+         "Noch fehlen die Noten von 22 Halbjahren, so ist keine zulässige Wertung möglich. Die Prognose nimmt darum "
+         "in jedem offenen Halbjahr 5 Punkte an: so viele brauchen Sie mindestens zum Bestehen (siehe „Was fehlt "
+         "noch?“). Gesamt und Note der Prognose zählen die offenen Prüfungen noch mit 0 Punkten."},
+        {"one semester, the exams taken", planOf(1, 0, 7, {{40, 7}}), 12, 7,
+         "Noch fehlt die Note eines Halbjahres, so ist keine zulässige Wertung möglich. Die Prognose nimmt darum in "
+         "jedem offenen Halbjahr 7 Punkte an: so viele brauchen Sie mindestens zum Bestehen (siehe „Was fehlt "
+         "noch?“)."},
+        {"out of reach", planOf(3, 0, std::nullopt, {}), 9, 9,
+         "Noch fehlen die Noten von 3 Halbjahren, so ist keine zulässige Wertung möglich. Bestehen ist auch mit 15 "
+         "Punkten in jedem offenen Halbjahr nicht möglich; die Prognose nimmt darum den Schnitt Ihrer "
+         "Grundkurs-Halbjahre an, 9 Punkte."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(plannedForecastPoints(c.plan, c.ownPoints), c.points);
+        EXPECT_EQ(plannedForecastNote(c.plan, c.ownPoints), c.note);
+    }
 }
 
 } // namespace

@@ -136,8 +136,7 @@ void MiddleOfTheCourseTest::whatIsMissingShowsThePlanWhileSemestersAreOpen()
                                     "mindestens, wenn Sie in jedem offenen Halbjahr und jeder offenen Prüfung gleich "
                                     "viele Punkte erreichen:"));
     QVERIFY(table->isVisible());
-    QCOMPARE(table->horizontalHeaderItem(1)->text(),
-             QStringLiteral("in jedem offenen Halbjahr und jeder offenen Prüfung mindestens"));
+    QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("je offenes Halbjahr und Prüfung mindestens"));
     // 1.0 is out of reach, 1.1 needs 15 points everywhere, 3.3 to 4.0 need 5.
     QCOMPARE(table->rowCount(), 30);
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("1,1"));
@@ -182,7 +181,8 @@ void MiddleOfTheCourseTest::bestChoiceStartsWithTheForecastOfThePlan()
         QCOMPARE(text("bestChoicePlanNote"),
                  QStringLiteral("Noch fehlen die Noten von 22 Halbjahren, so ist keine zulässige Wertung möglich. "
                                 "Die Prognose nimmt darum in jedem offenen Halbjahr 5 Punkte an: so viele brauchen "
-                                "Sie mindestens zum Bestehen (siehe „Was fehlt noch?“)."));
+                                "Sie mindestens zum Bestehen (siehe „Was fehlt noch?“). Gesamt und Note der "
+                                "Prognose zählen die offenen Prüfungen noch mit 0 Punkten."));
         QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("bestChoicePlanNote"))->isVisible());
         // Without the forecast the ticks as they are allow nothing.
         forecast->click();
