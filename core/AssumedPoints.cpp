@@ -1,36 +1,41 @@
 #include "core/AssumedPoints.h"
 
+#include "core/GridControlStates.h"
+
 namespace
 {
 
 constexpr int kWithoutEntries = 5;
 
-bool isOpen(const CHalbjahr& cell)
-{
-    return cell.offered() != 0 && cell.readPoints() == CHalbjahr::kNoGrade;
-}
-
 } // namespace
+
+std::vector<SemesterCell> openSemesterCells(const CNotenblatt& sheet)
+{
+    // The copy of an advanced course that holds a "BLL" has lists the form keeps disabled: its
+    // blank cells never get a grade, and the rules do not wait for one.
+    const GridControlStates states = gridControlStates(sheet, GridMode::Selection);
+    std::vector<SemesterCell> cells;
+    for (int r = 0; r < CNotenblatt::kRows; ++r) {
+        for (int q = 0; q < 4; ++q) {
+            const CHalbjahr& cell = sheet.row(r).cell(q);
+            const bool fillable =
+                r >= kGridRows || states[static_cast<std::size_t>(r)][static_cast<std::size_t>(q)].listEnabled;
+            if (cell.offered() != 0 && cell.pointsText() == " " && fillable)
+                cells.push_back({r, q});
+        }
+    }
+    return cells;
+}
 
 bool hasOpenSemesters(const CNotenblatt& sheet)
 {
-    for (const CFach& row : sheet.rows) {
-        for (const CHalbjahr& cell : row.cells()) {
-            if (isOpen(cell))
-                return true;
-        }
-    }
-    return false;
+    return !openSemesterCells(sheet).empty();
 }
 
 CNotenblatt withAssumedPoints(CNotenblatt sheet, int points)
 {
-    for (CFach& row : sheet.rows) {
-        for (CHalbjahr& cell : row.cells()) {
-            if (isOpen(cell))
-                cell.writePoints(points);
-        }
-    }
+    for (const SemesterCell& open : openSemesterCells(sheet))
+        sheet.row(open.row).cell(open.q).writePoints(points);
     return sheet;
 }
 

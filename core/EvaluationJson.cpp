@@ -108,7 +108,20 @@ void appendOralTarget(std::string& out, const OralTarget& target)
     out += '}';
 }
 
-void appendTargets(std::string& out, const ExamTargets& targets)
+void appendPlan(std::string& out, const UniformPlan& plan)
+{
+    appendFirstKey(out, "openSemesters");
+    appendNumber(out, plan.openSemesters);
+    appendKey(out, "openExams");
+    appendNumber(out, plan.openExams);
+    appendKey(out, "uniform");
+    appendArray(out, plan.uniform, appendUniformTarget);
+    appendKey(out, "passWith");
+    appendOptional(out, plan.passWith);
+    out += '}';
+}
+
+void appendTargets(std::string& out, const ExamTargets& targets, const std::optional<UniformPlan>& plan)
 {
     appendFirstKey(out, "open");
     appendNumber(out, static_cast<int>(targets.open.size()));
@@ -118,6 +131,10 @@ void appendTargets(std::string& out, const ExamTargets& targets)
     appendArray(out, targets.uniform, appendUniformTarget);
     appendKey(out, "oral");
     appendArray(out, targets.oral, appendOralTarget);
+    if (plan) {
+        appendKey(out, "plan");
+        appendPlan(out, *plan);
+    }
     out += '}';
 }
 
@@ -196,7 +213,7 @@ std::string evaluationJson(const GradeFileEvaluation& e)
     appendArray(out, e.messages, appendText);
     if (e.targets) {
         appendKey(out, "targets");
-        appendTargets(out, *e.targets);
+        appendTargets(out, *e.targets, e.plan);
     }
     if (e.best) {
         appendKey(out, "best");

@@ -5,6 +5,7 @@
 #include "core/RuleMessageTable.h"
 #include "core/SubjectCodes.h"
 #include "core/TextEncoding.h"
+#include "core/UniformPlanTexts.h"
 
 #include <sstream>
 
@@ -16,7 +17,7 @@ std::string pointGrade(int tenths)
     return gradeTenthsText(tenths, '.');
 }
 
-void summariseTargets(std::ostringstream& out, const ExamTargets& targets)
+void summariseTargets(std::ostringstream& out, const ExamTargets& targets, bool semestersOpen)
 {
     out << "  Offene Prüfungen: " << targets.open.size();
     const char* separator = " (Prüfungsfach ";
@@ -37,6 +38,9 @@ void summariseTargets(std::ostringstream& out, const ExamTargets& targets)
     out << "  Punkte je offene Prüfung:";
     if (targets.open.empty()) {
         out << " keine Prüfung offen";
+    } else if (semestersOpen) {
+        // Every exam result fails a sheet whose semesters wait for grades; the plan answers.
+        out << " erst wenn alle Halbjahre eingetragen sind, bis dahin siehe Plan";
     } else if (!targets.passingPossible) {
         out << " Bestehen nicht mehr möglich (" << targets.blockingRule << ')';
     } else {
@@ -112,7 +116,11 @@ std::string evaluationSummary(const GradeFileEvaluation& e)
     for (const std::string& message : e.messages)
         out << "  - " << message << '\n';
     if (e.targets)
-        summariseTargets(out, *e.targets);
+        summariseTargets(out, *e.targets, e.plan && e.plan->openSemesters > 0);
+    if (e.plan) {
+        for (const std::string& line : planSummaryLines(*e.plan))
+            out << line << '\n';
+    }
     if (e.best)
         out << bestChoiceLine(*e.best) << '\n';
     return out.str();

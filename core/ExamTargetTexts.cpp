@@ -3,6 +3,8 @@
 #include "core/PointsText.h"
 #include "core/SubjectCodes.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -52,22 +54,11 @@ void describeOpenExams(ExamTargetTexts& texts, const ExamTargets& targets, const
     }
     texts.lead.emplace_back("So viele Punkte brauchen Sie mindestens, wenn Sie in jeder offenen Prüfung gleich "
                             "viele Punkte erreichen:");
-    int best = 0;
-    for (const UniformTarget& target : targets.uniform) {
-        if (!target.points)
-            continue;
-        if (best == 0)
-            best = target.grade;
-        std::string grade = gradeWithComma(target.grade);
-        // Any passing sheet has a grade of 4.0 or better, so this row is the pass itself.
-        if (target.grade == kWorstPassingGrade)
-            grade += " (bestanden)";
-        texts.rows.push_back({grade, pointsText(*target.points)});
-    }
+    texts.rows = uniformTargetRows(targets.uniform);
     texts.notes.push_back("Zum Bestehen brauchen Sie in jeder offenen Prüfung mindestens " +
                           pointsText(*targets.uniform.back().points) + ".");
-    if (best > kBestGrade)
-        texts.notes.push_back("Eine bessere Note als " + gradeWithComma(best) + " ist nicht mehr zu erreichen.");
+    if (std::string note = bestGradeNote(targets.uniform); !note.empty())
+        texts.notes.push_back(std::move(note));
 }
 
 std::string oralSentence(const OralTarget& oral, bool passed, const CNotenblatt& sheet)
@@ -110,6 +101,29 @@ void describeEnteredExams(ExamTargetTexts& texts, const ExamTargets& targets, co
 }
 
 } // namespace
+
+std::vector<ExamTargetRow> uniformTargetRows(const std::vector<UniformTarget>& uniform)
+{
+    std::vector<ExamTargetRow> rows;
+    for (const UniformTarget& target : uniform) {
+        if (!target.points)
+            continue;
+        std::string grade = gradeWithComma(target.grade);
+        // Any passing sheet has a grade of 4.0 or better, so this row is the pass itself.
+        if (target.grade == kWorstPassingGrade)
+            grade += " (bestanden)";
+        rows.push_back({grade, pointsText(*target.points)});
+    }
+    return rows;
+}
+
+std::string bestGradeNote(const std::vector<UniformTarget>& uniform)
+{
+    const auto best = std::ranges::find_if(uniform, [](const UniformTarget& t) { return t.points.has_value(); });
+    if (best == uniform.end() || best->grade <= kBestGrade)
+        return {};
+    return "Eine bessere Note als " + gradeWithComma(best->grade) + " ist nicht mehr zu erreichen.";
+}
 
 ExamTargetTexts examTargetTexts(const ExamTargets& targets, const CNotenblatt& sheet)
 {

@@ -12,8 +12,7 @@ namespace
 {
 
 constexpr int kNoPoints = 0;
-constexpr int kMostPoints = 15;
-constexpr int kCandidates = kMostPoints + 1;
+constexpr int kMostPoints = kUniformCandidates - 1;
 constexpr int kAdditionalOralExams = 3;
 
 const std::string kOpen = " ";
@@ -31,34 +30,30 @@ std::string& awaitedText(CNotenblatt& sheet, int i)
     return i <= 3 ? sheet.writtenExam.at(at) : sheet.oralExam.at(at);
 }
 
-// What a candidate sheet comes to: whether it passes and with which grade.
-struct Outcome {
-    bool passed = false;
-    int grade = 0;
-};
+// The outcome of every candidate 0 to 15 written into every open exam.
+UniformOutcomes uniformOutcomes(const CNotenblatt& sheet)
+{
+    UniformOutcomes outcomes;
+    for (int p = kNoPoints; p <= kMostPoints; ++p)
+        outcomes[static_cast<std::size_t>(p)] = candidateOutcome(withOpenExams(sheet, p));
+    return outcomes;
+}
 
-Outcome outcomeOf(const CNotenblatt& sheet)
+} // namespace
+
+CandidateOutcome candidateOutcome(const CNotenblatt& sheet)
 {
     const SheetEvaluation evaluation = evaluateSheet(sheet);
     return {evaluation.passed, gradeTenths(evaluation.figures.grade)};
 }
 
-// The outcome of every candidate 0 to 15 written into every open exam.
-std::array<Outcome, kCandidates> uniformOutcomes(const CNotenblatt& sheet)
-{
-    std::array<Outcome, kCandidates> outcomes;
-    for (int p = kNoPoints; p <= kMostPoints; ++p)
-        outcomes[static_cast<std::size_t>(p)] = outcomeOf(withOpenExams(sheet, p));
-    return outcomes;
-}
-
-std::vector<UniformTarget> uniformTargetsFrom(const std::array<Outcome, kCandidates>& outcomes)
+std::vector<UniformTarget> uniformTargetsFrom(const UniformOutcomes& outcomes)
 {
     std::vector<UniformTarget> targets;
     for (int grade = kBestGrade; grade <= kWorstPassingGrade; ++grade) {
         UniformTarget target{grade, std::nullopt};
         for (int p = kNoPoints; p <= kMostPoints && !target.points; ++p) {
-            const Outcome& outcome = outcomes[static_cast<std::size_t>(p)];
+            const CandidateOutcome& outcome = outcomes[static_cast<std::size_t>(p)];
             if (outcome.passed && outcome.grade <= grade)
                 target.points = p;
         }
@@ -66,8 +61,6 @@ std::vector<UniformTarget> uniformTargetsFrom(const std::array<Outcome, kCandida
     }
     return targets;
 }
-
-} // namespace
 
 int gradeTenths(float grade)
 {
@@ -119,7 +112,7 @@ std::optional<int> pointsToNextGrade(const CNotenblatt& sheet)
 
 std::vector<OralTarget> oralTargets(const CNotenblatt& sheet)
 {
-    const Outcome now = outcomeOf(sheet);
+    const CandidateOutcome now = candidateOutcome(sheet);
     std::vector<OralTarget> targets;
     for (int i = 1; i <= kAdditionalOralExams; ++i) {
         const auto at = static_cast<std::size_t>(i - 1);
@@ -129,7 +122,7 @@ std::vector<OralTarget> oralTargets(const CNotenblatt& sheet)
         CNotenblatt candidate = sheet;
         for (int o = kNoPoints; o <= kMostPoints; ++o) {
             candidate.oralExam.at(at) = std::to_string(o);
-            const Outcome outcome = outcomeOf(candidate);
+            const CandidateOutcome outcome = candidateOutcome(candidate);
             if (!now.passed && !target.pass && outcome.passed)
                 target.pass = o;
             if (now.passed && !target.nextGrade && outcome.passed && outcome.grade < now.grade)
@@ -151,7 +144,7 @@ std::string blockingRule(const CNotenblatt& sheet)
 ExamTargets examTargets(const CNotenblatt& sheet)
 {
     ExamTargets targets;
-    const Outcome now = outcomeOf(sheet);
+    const CandidateOutcome now = candidateOutcome(sheet);
     targets.open = openExams(sheet);
     targets.passed = now.passed;
     targets.grade = now.grade;

@@ -2,6 +2,7 @@
 
 #include "core/Notenblatt.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,21 @@ struct UniformTarget {
 
     bool operator==(const UniformTarget&) const = default;
 };
+
+// What a candidate sheet comes to: whether it passes and with which grade in tenths.
+struct CandidateOutcome {
+    bool passed = false;
+    int grade = 0;
+};
+
+// The candidates are the same points, 0 to 15, written into every open place.
+inline constexpr int kUniformCandidates = 16;
+using UniformOutcomes = std::array<CandidateOutcome, kUniformCandidates>;
+
+CandidateOutcome candidateOutcome(const CNotenblatt& sheet);
+// For every grade from 1.0 to 4.0, best first, the smallest candidate that passes with it or a
+// better one.
+std::vector<UniformTarget> uniformTargetsFrom(const UniformOutcomes& outcomes);
 
 struct OralTarget {
     // Exam subject 1 to 3.

@@ -3,6 +3,7 @@
 #include "core/BestCountedChoice.h"
 #include "core/Evaluation.h"
 #include "core/ExamTargets.h"
+#include "core/UniformPlan.h"
 
 #include <array>
 #include <optional>
@@ -61,6 +62,8 @@ struct GradeFileEvaluation {
     std::vector<std::string> messages;
     // When asked for: what the open exams and the additional orals still must bring.
     std::optional<ExamTargets> targets;
+    // Asked for with the targets: what every open semester and exam must bring alike.
+    std::optional<UniformPlan> plan;
     std::optional<BestChoiceEvaluation> best;
 
     int lkBlock() const { return lk[kLkBlockTotal]; }

@@ -68,8 +68,10 @@ GradeFileEvaluation evaluated(const std::string& path, LoadedGradeFile loaded, c
     evaluation.passed = result.passed;
     evaluation.resultText = result.resultText();
     evaluation.messages = result.messages;
-    if (options.targets)
+    if (options.targets) {
         evaluation.targets = examTargets(sheet);
+        evaluation.plan = uniformPlan(sheet);
+    }
     if (options.best)
         evaluation.best = bestChoice(sheet, options.assumedPoints);
     return evaluation;

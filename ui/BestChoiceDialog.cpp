@@ -1,6 +1,7 @@
 #include "ui/BestChoiceDialog.h"
 
 #include "core/AssumedPoints.h"
+#include "core/UniformPlanTexts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -84,6 +85,17 @@ BestChoiceDialog::BestChoiceDialog(const CNotenblatt& sheet, QWidget* parent)
         forecast->addWidget(new QLabel(QStringLiteral("Punkten annehmen"), this));
         forecast->addStretch();
         layout->addLayout(forecast);
+        // Blank semesters count as under 5 points, so in the middle of the course the ticks as
+        // they are rarely allow a choice: the dialog starts with the forecast of the plan.
+        if (!bestCountedChoice(sheet).possible) {
+            const UniformPlan plan = uniformPlan(sheet);
+            const int own = defaultAssumedPoints(sheet);
+            m_assumedPoints->setValue(plannedForecastPoints(plan, own));
+            m_forecast->setChecked(true);
+            auto* note = wrappingLabel(this, QStringLiteral("bestChoicePlanNote"));
+            note->setText(QString::fromStdString(plannedForecastNote(plan, own)));
+            layout->addWidget(note);
+        }
         connect(m_forecast, &QCheckBox::toggled, this, &BestChoiceDialog::recompute);
         connect(m_assumedPoints, &QSpinBox::valueChanged, this, &BestChoiceDialog::recompute);
     }

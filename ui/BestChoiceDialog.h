@@ -13,7 +13,8 @@ class QSpinBox;
 
 // "Beste Wertung": the best choice of the counted GK semesters for a sheet, its gain, the
 // cells it would tick and untick, and, while semesters are still blank, the forecast with
-// assumed points. The dialog only shows; the command applies the choice.
+// assumed points; when the ticks as they are allow no choice, it starts with the plan's forecast
+// and says why. The dialog only shows; the command applies the choice.
 class BestChoiceDialog : public QDialog
 {
     Q_OBJECT

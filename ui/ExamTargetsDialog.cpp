@@ -1,6 +1,8 @@
 #include "ui/ExamTargetsDialog.h"
 
+#include "core/AssumedPoints.h"
 #include "core/ExamTargets.h"
+#include "core/UniformPlanTexts.h"
 #include "ui/ZensioView.h"
 
 #include <QHBoxLayout>
@@ -130,7 +132,11 @@ void ExamTargetsDialog::refresh()
         return;
     }
     const CNotenblatt& sheet = m_view.sheet();
-    showTexts(examTargetTexts(examTargets(sheet), sheet));
+    // While semesters wait for grades no exam result alone can pass the sheet: the plan answers.
+    if (hasOpenSemesters(sheet))
+        showTexts(planTargetTexts(uniformPlan(sheet)));
+    else
+        showTexts(examTargetTexts(examTargets(sheet), sheet));
 }
 
 void ExamTargetsDialog::showTexts(const ExamTargetTexts& texts)
@@ -141,6 +147,7 @@ void ExamTargetsDialog::showTexts(const ExamTargetTexts& texts)
     m_lead->setText(joined(texts.lead));
     m_notes->setText(joined(texts.notes));
     m_notes->setVisible(!texts.notes.empty());
+    m_table->horizontalHeaderItem(1)->setText(QString::fromStdString(texts.pointsHeader));
     m_table->setRowCount(static_cast<int>(texts.rows.size()));
     for (int r = 0; r < m_table->rowCount(); ++r) {
         const ExamTargetRow& row = texts.rows[static_cast<std::size_t>(r)];

@@ -9,7 +9,8 @@ class QLabel;
 class QTableWidget;
 
 // "Was fehlt noch?": what the open exams or an additional oral must still bring, in sentences and
-// a table of the points per grade. It is modeless, so that results can be entered on the form
+// a table of the points per grade; while semesters are open, the plan of the same points in every
+// open semester and exam. It is modeless, so that results can be entered on the form
 // beside it, and follows every tick of the form while it is shown.
 class ExamTargetsDialog : public QDialog
 {

@@ -60,6 +60,7 @@ inline constexpr int kLogoButton = 2079;
 inline constexpr int kBestChoiceButton = 1163;
 inline constexpr int kBetterChoiceHint = 1164;
 inline constexpr int kCourseHint = 1180;
+inline constexpr int kOpenCellsLine = 1181;
 
 // The field that shows a result.
 constexpr int resultFieldId(ResultField field)

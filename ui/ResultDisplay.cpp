@@ -41,11 +41,16 @@ const QColor kRed(255, 0, 0);
 const QString kResultGroupTitle = QStringLiteral("GESAMTERGEBNIS");
 const QString kResultGroupName = QStringLiteral("Gesamtergebnis");
 constexpr qreal kVerdictScale = 1.5;
+// A point smaller than the form's 9 points, as the hint of a better choice.
+constexpr qreal kOpenCellsScale = 8.0 / 9.0;
 
 } // namespace
 
-ResultDisplay::ResultDisplay(const ControlMap& controls) : m_verdict(controls.control<QLabel>(form::kResultText))
+ResultDisplay::ResultDisplay(const ControlMap& controls)
+    : m_verdict(controls.control<QLabel>(form::kResultText)),
+      m_openCells(controls.control<QLabel>(form::kOpenCellsLine))
 {
+    m_openCells->setAccessibleName(QStringLiteral("Noch offen"));
     for (int id = form::kFirstResultField; id <= form::kLastResultField; ++id)
         m_fields.insert(id, controls.control<QLineEdit>(id));
     const std::pair<int, const char*> names[] = {
@@ -94,12 +99,22 @@ void ResultDisplay::setVerdict(const QString& text)
     applyColour(form::kResultText, m_verdict, QPalette::WindowText, text);
 }
 
-void ResultDisplay::emphasiseVerdict(const QFont& formFont)
+void ResultDisplay::followFormFont(const QFont& formFont)
 {
     QFont font = formFont;
     font.setBold(true);
     font.setPointSizeF(formFont.pointSizeF() * kVerdictScale);
     m_verdict->setFont(font);
+    QFont small = formFont;
+    small.setPointSizeF(formFont.pointSizeF() * kOpenCellsScale);
+    m_openCells->setFont(small);
+}
+
+void ResultDisplay::showOpenCells(const QString& line)
+{
+    if (m_openCells->text() != line)
+        m_openCells->setText(line);
+    m_openCells->setVisible(!line.isEmpty());
 }
 
 void ResultDisplay::showBlocks(const ReportFigures& figures)
@@ -139,6 +154,7 @@ void ResultDisplay::clear()
 {
     for (int id = form::kFirstResultField; id <= form::kLastResultField; ++id)
         setField(id, QString());
+    showOpenCells(QString());
 }
 
 void ResultDisplay::applyColour(int id, QWidget* widget, QPalette::ColorRole role, const QString& text)

@@ -24,8 +24,11 @@ public:
     void setNumber(int id, int value);
     // The verdict, also as the result group's name for screen readers.
     void setVerdict(const QString& text);
-    // The verdict stands out: bold and half again as large as the form's font, in its colours.
-    void emphasiseVerdict(const QFont& formFont);
+    // The verdict stands out: bold and half again as large as the form's font, in its colours;
+    // the line under it is a little smaller than the form's font.
+    void followFormFont(const QFont& formFont);
+    // The line under the verdict of what is still open and what it takes; hidden when empty.
+    void showOpenCells(const QString& line);
 
     // The weighted exams, the exam block, the LK block and the GK sum: 1002 to 1015.
     void showBlocks(const ReportFigures& figures);
@@ -33,7 +36,7 @@ public:
     // The blocks, the total and the average grade: 1002 to 1015, 1017 and 1018.
     void showReportFigures(const ReportFigures& figures);
     void clearTotalAndGrade();
-    // Empties the fields 1002 to 1018.
+    // Empties the fields 1002 to 1018 and hides the line of what is still open.
     void clear();
 
 private:
@@ -42,6 +45,7 @@ private:
 
     QHash<int, QLineEdit*> m_fields;
     QLabel* m_verdict;
+    QLabel* m_openCells;
     QGroupBox* m_resultGroup = nullptr;
     QHash<int, bool> m_red;
 };

@@ -1,11 +1,13 @@
 #include "ui/ZensioView.h"
 
+#include "core/AssumedPoints.h"
 #include "core/GridControlStates.h"
 #include "core/RuleMessageFocus.h"
 #include "core/SetAllPoints.h"
 #include "core/SheetEvaluation.h"
 #include "core/SheetReset.h"
 #include "core/SubjectCodes.h"
+#include "core/UniformPlanTexts.h"
 #include "print/LogoPicture.h"
 #include "services/Settings.h"
 #include "ui/BestChoiceCommand.h"
@@ -71,7 +73,7 @@ CZensioView::CZensioView(QWidget* parent)
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setWidget(m_page);
     m_marks = new MarkLayer(m_page);
-    m_results.emphasiseVerdict(m_page->font());
+    m_results.followFormFont(m_page->font());
     m_wheelBlocker->installOn(this);
     auto* logo = control<QPushButton>(form::kLogoButton);
     // The logo only opens the web site; as a Tab stop it would swallow the digits meant for a cell.
@@ -145,7 +147,7 @@ void CZensioView::resizeEvent(QResizeEvent* event)
 
 void CZensioView::followZoom()
 {
-    m_results.emphasiseVerdict(m_page->font());
+    m_results.followFormFont(m_page->font());
     m_bestChoice->followFormFont(m_page->font());
     if (!m_logoPending)
         showLogo();
@@ -344,6 +346,9 @@ void CZensioView::evaluate()
         m_results.showBlocks(result.figures);
         m_results.clearTotalAndGrade();
     }
+    // In the middle of the course the verdict cannot be anything but failed; the line says what
+    // the open semesters and exams must bring.
+    m_results.showOpenCells(QString::fromStdString(openCellsLine(uniformPlan(m_sheet), defaultAssumedPoints(m_sheet))));
     exchange(Direction::ToControls);
     showChosenMessage();
     emit evaluated();

@@ -116,6 +116,7 @@ public:
         filledSheet();
         bestChoice();
         examTargets();
+        middleOfTheCourse();
         report();
         admission();
         commandLine();
@@ -210,6 +211,16 @@ private:
         m_frame.action(command::kExamTargets)->trigger();
         m_taker.takeWidget(QStringLiteral("was-fehlt-noch.png"), &m_view.examTargets());
         m_view.examTargets().hide();
+    }
+
+    // Anna Berger at the end of Q2: the line under the verdict says what is still open.
+    void middleOfTheCourse()
+    {
+        if (!open(m_examples.filePath(QStringLiteral("mitten-im-kurs.zsn")))) {
+            m_taker.fail(QStringLiteral("mitten-im-kurs.png"), QStringLiteral("the example cannot be opened"));
+            return;
+        }
+        m_taker.takeWidget(QStringLiteral("mitten-im-kurs.png"), &m_frame);
     }
 
     void report()

@@ -19,7 +19,8 @@ printf '%s\n' "$output" | python3 -c '
 import json, os, re, sys
 
 GRADES = ["%d.%d" % (t // 10, t % 10) for t in range(10, 41)]
-KEYS = ["open", "toNextGrade", "uniform", "oral"]
+KEYS = ["open", "toNextGrade", "uniform", "oral", "plan"]
+PLAN_KEYS = ["openSemesters", "openExams", "uniform", "passWith"]
 
 
 def points(value):
@@ -68,6 +69,33 @@ def problems(line):
             out.append("oral %r does not fit the verdict" % oral)
     if exams != sorted(set(exams)) or not set(exams) <= {1, 2, 3}:
         out.append("oral exams %r" % exams)
+    return out + plan_problems(targets)
+
+
+def plan_problems(targets):
+    plan = targets["plan"]
+    if not isinstance(plan, dict) or list(plan) != PLAN_KEYS:
+        return ["plan must hold exactly " + ", ".join(PLAN_KEYS)]
+    semesters, exams, uniform = plan["openSemesters"], plan["openExams"], plan["uniform"]
+    if type(semesters) is not int or semesters < 0 or exams != targets["open"]:
+        return ["plan counts %r semesters and %r exams" % (semesters, exams)]
+    if semesters + exams == 0:
+        return [] if uniform == [] and plan["passWith"] is None else ["a plan without open cells"]
+    if [u.get("grade") for u in uniform] != GRADES or any(list(u) != ["grade", "points"] for u in uniform):
+        return ["plan uniform must hold grade and points for 1.0 to 4.0"]
+    if not all(points(u["points"]) for u in uniform) or not points(plan["passWith"]):
+        return ["plan points must be 0 to 15 or null"]
+    out = []
+    reached = [u["points"] for u in uniform if u["points"] is not None]
+    if reached != sorted(reached, reverse=True) or reached and uniform[-1]["points"] is None:
+        out.append("in the plan a worse grade must never need more points")
+    if plan["passWith"] != uniform[-1]["points"]:
+        out.append("passWith must be the points of 4.0")
+    # The plan brings in the best semesters, so it never needs more than the exams alone.
+    if semesters == 0:
+        for alone, planned in zip(targets["uniform"], uniform):
+            if alone["points"] is not None and (planned["points"] is None or planned["points"] > alone["points"]):
+                out.append("the plan needs more than the exams alone for %s" % alone["grade"])
     return out
 
 

@@ -215,7 +215,8 @@ TEST_F(EvaluationOutputTest, JsonTargetsFollowTheMessages)
               withoutTargets.substr(0, withoutTargets.size() - 1) +
                   ", \"targets\": {\"open\": 0, \"toNextGrade\": null, \"uniform\": [], \"oral\": ["
                   "{\"exam\": 1, \"pass\": 7, \"nextGrade\": null}, {\"exam\": 2, \"pass\": 9, \"nextGrade\": null}, "
-                  "{\"exam\": 3, \"pass\": null, \"nextGrade\": null}]}}");
+                  "{\"exam\": 3, \"pass\": null, \"nextGrade\": null}], \"plan\": {\"openSemesters\": 0, "
+                  "\"openExams\": 0, \"uniform\": [], \"passWith\": null}}}");
 
     const std::string open =
         evaluationJson(evaluateGradeFileBytes("offen.zsn", storeGradeFile(bothOralsOpen()), targets));
@@ -256,6 +257,14 @@ TEST_F(EvaluationOutputTest, PlainSummaryHasALineForEachTarget)
          }(),
          {"  Punkte je offene Prüfung: Bestehen nicht mehr möglich (Es müssen mindestens 6 LKs über 5 Punkten sein "
           "!)\n"}},
+        // Every exam result fails while semesters are blank: the plan answers instead.
+        {"in the middle of the course",
+         annaBergerInQ2(),
+         {"  Punkte je offene Prüfung: erst wenn alle Halbjahre eingetragen sind, bis dahin siehe Plan\n",
+          "  Plan: 22 Halbjahre und 5 Prüfungen offen, bestehen mit je 5 Punkten\n",
+          "  Plan je Note, gleiche Punkte in jedem offenen Halbjahr und jeder offenen Prüfung: 1.1 ab 15, 1.3 ab 14, ",
+          ", 3.3 ab 5\n"}},
+        {"nothing open", annaBergerPassed(), {"  Plan: kein Halbjahr und keine Prüfung mehr offen\n"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -90,6 +90,18 @@ CNotenblatt benSchmidtFailed()
     return sheet;
 }
 
+CNotenblatt annaBergerInQ2()
+{
+    CNotenblatt sheet = annaBergerPassed();
+    for (CFach& row : sheet.rows) {
+        row.cell(2).writePoints(kNone);
+        row.cell(3).writePoints(kNone);
+    }
+    sheet.writtenExam.fill(" ");
+    sheet.oralExam.fill(" ");
+    return sheet;
+}
+
 CNotenblatt claraWeissRetiredCourse()
 {
     CNotenblatt sheet = emptySheet("Clara Weiß", "BG 13c");
@@ -118,6 +130,7 @@ std::vector<ExampleFile> exampleFiles()
         {"bestanden.zsn", annaBergerPassed()},
         {"nicht-bestanden.zsn", benSchmidtFailed()},
         {"alter-kurs.zsn", claraWeissRetiredCourse()},
+        {"mitten-im-kurs.zsn", annaBergerInQ2()},
     };
 }
 

@@ -13,6 +13,8 @@
 CNotenblatt annaBergerPassed();
 // Ben Schmidt: LK "Mat" and "ET"; both LK exams under 5 points, so he fails on that one rule.
 CNotenblatt benSchmidtFailed();
+// Anna Berger at the end of Q2: no grade yet in Q3 and Q4 and no exam taken.
+CNotenblatt annaBergerInQ2();
 // Clara Weiß: saved by an older version with the retired course "Sze.In" counted in Q2 and
 // Q3; passes before and after the course becomes "D.Lit".
 CNotenblatt claraWeissRetiredCourse();

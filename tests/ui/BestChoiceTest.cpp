@@ -228,20 +228,25 @@ void BestChoiceTest::forecastAssumesPointsForOpenSemesters()
 {
     loadSheet(withoutSecondYear(sheetWithGain()));
     runBestChoice([](BestChoiceDialog& dialog) {
+        auto* forecast = child<QCheckBox>(dialog, "bestChoiceForecast");
+        auto* points = child<QSpinBox>(dialog, "bestChoiceAssumedPoints");
+        QVERIFY(forecast != nullptr && points != nullptr);
+        QCOMPARE(forecast->text(), QStringLiteral("Prognose: offene Halbjahre mit"));
+        QCOMPARE(points->minimum(), 0);
+        QCOMPARE(points->maximum(), 15);
+        // The ticks as they are allow nothing, so the dialog starts with the plan's forecast: 5
+        // points, the least that pass, bring six LK semesters to 5 points.
+        QVERIFY(forecast->isChecked());
+        QCOMPARE(points->value(), 5);
+        QVERIFY(shown(dialog, "bestChoicePlanNote"));
+        QVERIFY(child<QPushButton>(dialog, "bestChoiceApply")->isEnabled());
+
+        forecast->click();
         QCOMPARE(text(dialog, "bestChoiceResult"),
                  QStringLiteral("Keine zulässige Wertung möglich:\n– Nur 6 Kurse (davon max. 2 LKs) dürfen unter 5 "
                                 "Punkte sein!"));
         QVERIFY(!child<QPushButton>(dialog, "bestChoiceApply")->isEnabled());
-        auto* forecast = child<QCheckBox>(dialog, "bestChoiceForecast");
-        auto* points = child<QSpinBox>(dialog, "bestChoiceAssumedPoints");
-        QVERIFY(forecast != nullptr && points != nullptr);
-        QVERIFY(!forecast->isChecked());
-        QCOMPARE(forecast->text(), QStringLiteral("Prognose: offene Halbjahre mit"));
-        QCOMPARE(points->minimum(), 0);
-        QCOMPARE(points->maximum(), 15);
-        // The mean of the entered GK semesters.
-        QCOMPARE(points->value(), 10);
-
+        points->setValue(10);
         forecast->click();
         QCOMPARE(text(dialog, "bestChoiceHeading"),
                  QStringLiteral("Prognose mit 10 Punkten in den offenen Halbjahren"));
