@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <optional>
 #include <xlsxwriter.h>
 
 namespace
@@ -69,8 +70,10 @@ bool writeCell(lxw_worksheet* sheet, lxw_row_t line, lxw_col_t column, const std
         return worksheet_write_string(sheet, line, column, text.c_str(), formats.notOffered) == LXW_NO_ERROR;
     if (text.empty())
         return worksheet_write_blank(sheet, line, column, formats.points) == LXW_NO_ERROR;
-    // Points as numbers, so that the spreadsheet can compute with them; "Attest" as text.
-    if (text.front() >= '0' && text.front() <= '9')
+    // Points as numbers, so that the spreadsheet can compute with them; "Attest" and anything
+    // else as text.
+    const std::optional<std::string> points = pointsTextOf(text);
+    if (points && *points == text && text.front() >= '0' && text.front() <= '9')
         return worksheet_write_number(sheet, line, column, std::stoi(text), formats.points) == LXW_NO_ERROR;
     return worksheet_write_string(sheet, line, column, text.c_str(), formats.points) == LXW_NO_ERROR;
 }

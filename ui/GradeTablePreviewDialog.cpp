@@ -26,6 +26,7 @@ QListWidget* newList(const char* name)
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::NoFocus);
     list->setWordWrap(true);
+    list->setIconSize(QSize(16, 16));
     return list;
 }
 
