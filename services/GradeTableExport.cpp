@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <xlsxwriter.h>
 
@@ -22,12 +23,32 @@ constexpr lxw_col_t kFirstPointsColumn = 5;
 constexpr lxw_col_t kLastPointsColumn = 8;
 constexpr lxw_col_t kStampColumn = 9;
 
+constexpr std::uint8_t kPaperA4 = 9;
+
 struct SheetFormats {
-    lxw_format* header;
     lxw_format* text;
     lxw_format* points;
     lxw_format* notOffered;
 };
+
+// The formats of a line: the points cells take entries and are centred, the cells that are not
+// offered grey and locked like the rest.
+std::optional<SheetFormats> lineFormats(lxw_workbook* book, bool firstOfStudent)
+{
+    const SheetFormats formats{workbook_add_format(book), workbook_add_format(book), workbook_add_format(book)};
+    if (formats.text == nullptr || formats.points == nullptr || formats.notOffered == nullptr)
+        return std::nullopt;
+    format_set_unlocked(formats.points);
+    format_set_align(formats.points, LXW_ALIGN_CENTER);
+    format_set_bg_color(formats.notOffered, kLockedGrey);
+    format_set_pattern(formats.notOffered, LXW_PATTERN_SOLID);
+    format_set_align(formats.notOffered, LXW_ALIGN_CENTER);
+    if (firstOfStudent) {
+        for (lxw_format* format : {formats.text, formats.points, formats.notOffered})
+            format_set_top(format, LXW_BORDER_THIN);
+    }
+    return formats;
+}
 
 // The choice list of a points cell, with the German message for an entry outside it.
 class PointsValidation
@@ -116,17 +137,13 @@ bool addValidations(lxw_worksheet* sheet, const std::vector<GradeTableLine>& lin
 bool fillWorkbook(lxw_workbook* book, const std::vector<GradeTableLine>& lines)
 {
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Noten");
-    const SheetFormats formats{workbook_add_format(book), workbook_add_format(book), workbook_add_format(book),
-                               workbook_add_format(book)};
-    if (sheet == nullptr || formats.header == nullptr || formats.text == nullptr || formats.points == nullptr ||
-        formats.notOffered == nullptr)
+    lxw_format* header = workbook_add_format(book);
+    const std::optional<SheetFormats> formats = lineFormats(book, false);
+    // A line above each student's first subject, so that the students stand apart on paper.
+    const std::optional<SheetFormats> firstFormats = lineFormats(book, true);
+    if (sheet == nullptr || header == nullptr || !formats || !firstFormats)
         return false;
-    format_set_bold(formats.header);
-    format_set_unlocked(formats.points);
-    format_set_align(formats.points, LXW_ALIGN_CENTER);
-    format_set_bg_color(formats.notOffered, kLockedGrey);
-    format_set_pattern(formats.notOffered, LXW_PATTERN_SOLID);
-    format_set_align(formats.notOffered, LXW_ALIGN_CENTER);
+    format_set_bold(header);
 
     lxw_row_col_options hidden{};
     hidden.hidden = 1;
@@ -136,15 +153,22 @@ bool fillWorkbook(lxw_workbook* book, const std::vector<GradeTableLine>& lines)
             return false;
     }
     for (lxw_col_t column = 0; column < kGradeTableTitles.size(); ++column) {
-        if (worksheet_write_string(sheet, 0, column, kGradeTableTitles[column], formats.header) != LXW_NO_ERROR)
+        if (worksheet_write_string(sheet, 0, column, kGradeTableTitles[column], header) != LXW_NO_ERROR)
             return false;
     }
     worksheet_freeze_panes(sheet, 1, 0);
     lxw_row_t line = 1;
-    for (const GradeTableLine& row : lines) {
-        if (!writeLine(sheet, line++, row, formats))
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool first = i == 0 || lines[i].fileName != lines[i - 1].fileName;
+        if (!writeLine(sheet, line++, lines[i], first ? *firstFormats : *formats))
             return false;
     }
+    // Printed one page wide, the header on every page, with the grid to write in.
+    worksheet_set_paper(sheet, kPaperA4);
+    worksheet_fit_to_pages(sheet, 1, 0);
+    if (worksheet_repeat_rows(sheet, 0, 0) != LXW_NO_ERROR)
+        return false;
+    worksheet_gridlines(sheet, LXW_SHOW_ALL_GRIDLINES);
     if (!addValidations(sheet, lines))
         return false;
     // Protected without a password; column widths stay free, so that long names can be read.
