@@ -1,7 +1,7 @@
 #include "cli/GradeTableCommands.h"
 
 #include "core/GradeTableTexts.h"
-#include "core/PrintableText.h"
+#include "core/TextEncoding.h"
 #include "file/GradeFolder.h"
 #include "services/GradeTableExport.h"
 #include "services/GradeTableImport.h"

@@ -2,7 +2,6 @@
 
 #include "core/BestChoiceOutcome.h"
 #include "core/PointsText.h"
-#include "core/PrintableText.h"
 #include "core/RuleMessageTable.h"
 #include "core/SubjectCodes.h"
 #include "core/TextEncoding.h"

@@ -2,8 +2,8 @@
 
 #include "core/GradeTable.h"
 #include "core/GradeTableCsv.h"
-#include "core/PrintableText.h"
 #include "core/SubjectCodes.h"
+#include "core/TextEncoding.h"
 
 #include <algorithm>
 #include <array>

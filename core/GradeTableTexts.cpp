@@ -1,6 +1,6 @@
 #include "core/GradeTableTexts.h"
 
-#include "core/PrintableText.h"
+#include "core/TextEncoding.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "services/GradeTableImport.h"
 
-#include "core/PrintableText.h"
+#include "core/TextEncoding.h"
 #include "file/EvaluateGradeFile.h"
 #include "file/GradeFileRead.h"
 #include "file/GradeFileRewrite.h"
