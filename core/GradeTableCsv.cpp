@@ -6,12 +6,7 @@ namespace
 {
 
 constexpr char kSeparator = ';';
-constexpr char kNeutralisingMark = '\'';
-
-bool startsLikeFormula(std::string_view text)
-{
-    return !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@');
-}
+constexpr char kFormulaMark = '\'';
 
 void appendLine(std::string& csv, const std::vector<std::string>& fields)
 {
@@ -25,16 +20,9 @@ void appendLine(std::string& csv, const std::vector<std::string>& fields)
 
 } // namespace
 
-std::string neutralisedCell(std::string_view text)
+std::string_view withoutFormulaMark(std::string_view text)
 {
-    if (startsLikeFormula(text))
-        return kNeutralisingMark + std::string(text);
-    return std::string(text);
-}
-
-std::string_view withoutNeutralisingMark(std::string_view text)
-{
-    if (text.size() > 1 && text[0] == kNeutralisingMark && startsLikeFormula(text.substr(1)))
+    if (text.size() > 1 && text[0] == kFormulaMark && startsLikeFormula(text.substr(1)))
         text.remove_prefix(1);
     return text;
 }
@@ -45,9 +33,9 @@ std::string gradeTableCsv(const std::vector<GradeTableLine>& lines)
     appendLine(csv, std::vector<std::string>(kGradeTableTitles.begin(), kGradeTableTitles.end()));
     for (const GradeTableLine& line : lines) {
         // The points cells hold only texts of our own ("-" included), which stay as they are.
-        std::vector<std::string> fields{neutralisedCell(line.fileName), neutralisedCell(line.studentName),
-                                        neutralisedCell(line.className), std::to_string(line.row + 1),
-                                        neutralisedCell(line.code)};
+        std::vector<std::string> fields{withoutFormula(line.fileName), withoutFormula(line.studentName),
+                                        withoutFormula(line.className), std::to_string(line.row + 1),
+                                        withoutFormula(line.code)};
         fields.insert(fields.end(), line.cells.begin(), line.cells.end());
         fields.push_back(line.stamp);
         appendLine(csv, fields);

@@ -7,11 +7,8 @@
 #include <vector>
 
 // The grade table as CSV for German spreadsheet programs: a UTF-8 byte-order mark, ";" between
-// the fields, CR LF after every line.
+// the fields, CR LF after every line; the texts from the grade files go through withoutFormula.
 std::string gradeTableCsv(const std::vector<GradeTableLine>& lines);
 
-// A text from a grade file as a CSV cell that no spreadsheet program runs as a formula: a text
-// that begins with "=", "+", "-" or "@" gets a leading "'".
-std::string neutralisedCell(std::string_view text);
-// The text of a cell as it was before neutralisedCell.
-std::string_view withoutNeutralisingMark(std::string_view text);
+// The text of a cell as it was before withoutFormula (StudentCsv.h) marked it as text.
+std::string_view withoutFormulaMark(std::string_view text);

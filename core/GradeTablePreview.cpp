@@ -110,7 +110,7 @@ Header readHeader(const TextTable& table)
     return header;
 }
 
-// One line of the table with its fields trimmed, the neutralising mark taken off the texts.
+// One line of the table with its fields trimmed, the formula mark taken off the texts.
 struct TableLine {
     std::size_t number = 0;
     std::array<std::string, kGradeTableTitles.size()> fields;
@@ -133,7 +133,7 @@ TableLine tableLine(const std::vector<std::string>& cells, const Header& header,
             continue;
         std::string_view text = trimmed(cells[column]);
         if (field == FileField || field == NameField || field == ClassField || field == SubjectField)
-            text = withoutNeutralisingMark(text);
+            text = withoutFormulaMark(text);
         line.fields[field] = std::string(text);
     }
     return line;

@@ -186,9 +186,8 @@ TEST(GradeTableTest, CsvExportNeutralisesFormulasAndTheImportTakesTheMarkOff)
         << csv;
     // The marks of the TW-Er row stay as they are.
     EXPECT_NE(csv.find(";10;TW-Er;12;-;-;-;a1\r\n"), std::string::npos);
-    EXPECT_EQ(neutralisedCell("-"), "'-");
-    EXPECT_EQ(withoutNeutralisingMark("'-3"), "-3");
-    EXPECT_EQ(withoutNeutralisingMark("'t Hooft"), "'t Hooft");
+    EXPECT_EQ(withoutFormulaMark("'-3"), "-3");
+    EXPECT_EQ(withoutFormulaMark("'t Hooft"), "'t Hooft");
 
     const std::vector<GradeTableStudent> students{student("@anna.zsn", sheet, "a1")};
     TextTable table = readCsvTable(csv).table;
