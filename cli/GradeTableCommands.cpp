@@ -62,21 +62,28 @@ void printOutcome(const GradeTableOutcome& outcome, std::ostream& out)
 
 int runGradesTableCommand(const std::string& table, const std::vector<std::string>& arguments, std::ostream& err)
 {
-    const std::vector<std::string> gradeFiles = expandGradeFileArguments(arguments);
-    for (const std::string& gradeFile : gradeFiles) {
+    const GradeFileArguments expanded = expandGradeFileArguments(arguments);
+    for (const std::string& gradeFile : expanded.files) {
         if (sameFile(table, gradeFile)) {
             err << "zensio: die Tabelle darf nicht eine der Notendateien sein\n";
             return kUsageErrorStatus;
         }
     }
-    const GradeTableExportResult result = exportGradeTable(fromArgument(table), gradeFiles);
+    int status = 0;
+    for (const std::string& folder : expanded.foldersWithoutGradeFiles) {
+        err << "zensio: " << noGradeFilesText(folder) << '\n';
+        status = kFailedStatus;
+    }
+    if (expanded.files.empty())
+        return kFailedStatus;
+    const GradeTableExportResult result = exportGradeTable(fromArgument(table), expanded.files);
     for (const std::string& skipped : result.skipped)
         err << "zensio: " << printableText(skipped) << '\n';
     if (!result.written) {
-        err << "zensio: " << result.error << '\n';
+        err << "zensio: " << printableText(result.error) << '\n';
         return kFailedStatus;
     }
-    return result.skipped.empty() ? 0 : kFailedStatus;
+    return result.skipped.empty() ? status : kFailedStatus;
 }
 
 int runImportGradesCommand(const std::string& table, const std::string& folder, bool apply, std::ostream& out,

@@ -208,6 +208,13 @@ PYTHON
     grep -qF "1 Note in 1 Datei wurde geändert." stdout || fail "the valid change was not applied"
     cmp -s klasse/schueler-0000.zsn vorher/schueler-0000.zsn || fail "the file with problems only was changed"
     ! cmp -s klasse/schueler-0001.zsn vorher/schueler-0001.zsn || fail "the valid change is missing"
+    # A folder without grade files is named, and no table is written.
+    mkdir leer
+    headless --grades-table leer.csv leer 2>stderr
+    status=$?
+    [ "$status" -eq 1 ] || fail "a folder without grade files: exit status $status"
+    grep -qxF 'zensio: Keine .zsn-Dateien in "leer".' stderr || fail "the empty folder is not named: $(cat stderr)"
+    [ ! -e leer.csv ] || fail "a table was written for an empty folder"
     # The options go together only so.
     headless --grades-table noten.ods klasse 2>/dev/null
     [ $? -eq 2 ] || fail "a table ending in .ods is not a usage error"
