@@ -2,6 +2,7 @@
 
 #include "core/GradeTable.h"
 #include "core/GradeTableCsv.h"
+#include "core/WorkbookCell.h"
 #include "file/GradeFolder.h"
 #include "services/GradeTableFiles.h"
 #include "services/WholeFileWriter.h"
@@ -103,7 +104,9 @@ bool writeLine(lxw_worksheet* sheet, lxw_row_t line, const GradeTableLine& row, 
 {
     bool ok = true;
     const auto text = [&](lxw_col_t column, const std::string& value) {
-        ok = ok && worksheet_write_string(sheet, line, column, value.c_str(), formats.text) == LXW_NO_ERROR;
+        // Whole even for an overlong name or one with control characters, as in the year's workbook.
+        const std::string cell = workbookCellText(value);
+        ok = ok && worksheet_write_string(sheet, line, column, cell.c_str(), formats.text) == LXW_NO_ERROR;
     };
     text(0, row.fileName);
     text(1, row.studentName);

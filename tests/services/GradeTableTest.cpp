@@ -1,6 +1,7 @@
 #include "core/GradeTable.h"
 
 #include "core/GradeTableTexts.h"
+#include "core/WorkbookCell.h"
 #include "file/GradeFile.h"
 #include "services/GradeTableExport.h"
 #include "services/GradeTableFiles.h"
@@ -28,6 +29,7 @@ private slots:
     void workbookReadsBackAsTheLinesOfTheSheets();
     void csvReadsBackAsTheLinesOfTheSheets();
     void cellsOfAWorkbook();
+    void overlongNameKeepsTheWorkbookWhole();
     void badWorkbooks_data();
     void badWorkbooks();
     void exportLeavesOutUnreadableFilesAndWritesNothingWithoutAny();
@@ -186,6 +188,19 @@ void GradeTableTest::cellsOfAWorkbook()
     QVERIFY2(reading.ok(), reading.error.c_str());
     const TextTable expected{{"Datei", "", "Weiß, Clara"}, {}, {"", "8", "8", "7.5", "Formel", "inline", "1"}};
     QCOMPARE(reading.table, expected);
+}
+
+void GradeTableTest::overlongNameKeepsTheWorkbookWhole()
+{
+    CNotenblatt sheet = annaBergerPassed();
+    sheet.studentName = std::string(kLargestCellLength + 10, 'a');
+    const QString anna = writeStudent(QStringLiteral("anna.zsn"), sheet);
+    const QString table = path(QStringLiteral("noten.xlsx"));
+    QVERIFY(exportGradeTable(table, {QFile::encodeName(anna).toStdString()}).written);
+    const TableReading reading = readTableFile(table);
+    QVERIFY2(reading.ok(), reading.error.c_str());
+    QCOMPARE(reading.table[1][1], workbookCellText(sheet.studentName));
+    QCOMPARE(reading.table[1][5], std::string("11"));
 }
 
 void GradeTableTest::badWorkbooks_data()
