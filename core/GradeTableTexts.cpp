@@ -2,6 +2,8 @@
 
 #include "core/TextEncoding.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -24,8 +26,16 @@ std::string cellsInFiles(std::size_t cells, std::size_t files)
 
 std::string changeText(const GradeChange& change, const std::vector<GradeTableStudent>& students)
 {
-    return printableText(studentLabel(students.at(change.student))) + ": " + printableText(change.code) + " Q" +
-           std::to_string(change.semester + 1) + " " + pointsShown(change.before) + " → " + pointsShown(change.after);
+    const GradeTableStudent& student = students.at(change.student);
+    std::string who = printableText(studentLabel(student));
+    const auto sameName = [&](const GradeTableStudent& other) {
+        return &other != &student && !student.sheet.studentName.empty() &&
+               other.sheet.studentName == student.sheet.studentName;
+    };
+    if (std::any_of(students.begin(), students.end(), sameName))
+        who += " (" + printableText(student.fileName) + ")";
+    return who + ": " + printableText(change.code) + " Q" + std::to_string(change.semester + 1) + " " +
+           pointsShown(change.before) + " → " + pointsShown(change.after);
 }
 
 std::string previewSummary(const GradeTablePreview& preview)

@@ -8,7 +8,8 @@
 // The import of a grade table in German sentences, the same in the window and on the command
 // line. Every text from a file or the table is made printable.
 
-// "Anna Berger: Mat Q3 8 → 9"; no grade reads "leer".
+// "Anna Berger: Mat Q3 8 → 9"; no grade reads "leer". A name that two students of the year share
+// is followed by the file's name, so that the user sees whose grade changes.
 std::string changeText(const GradeChange& change, const std::vector<GradeTableStudent>& students);
 // "Die Tabelle ändert 10 Noten in 4 Dateien. 2 Probleme." and the like.
 std::string previewSummary(const GradeTablePreview& preview);

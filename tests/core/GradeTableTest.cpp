@@ -235,6 +235,19 @@ TEST(GradeTableTest, ChangesAreListedPerStudentInRowOrder)
     EXPECT_EQ(preview.changes.front().tableLine, 2u);
 }
 
+TEST(GradeTableTest, ChangeNamesTheFileOfANameTwoStudentsShare)
+{
+    std::vector<GradeTableStudent> students = year();
+    students.push_back(student("anna-2.zsn", annaBergerPassed(), "a2"));
+    students[1].sheet.studentName = "";
+    TextTable table = exportedTable(students);
+    lineOf(table, "anna-2.zsn", "Mat")[7] = "10";
+    lineOf(table, "ben.zsn", "Deu")[8] = "11";
+    const GradeTablePreview preview = previewGradeTable(table, students);
+    EXPECT_EQ(changeTexts(preview, students),
+              (std::vector<std::string>{"ben.zsn: Deu Q4 10 → 11", "Anna Berger (anna-2.zsn): Mat Q3 9 → 10"}));
+}
+
 TEST(GradeTableTest, BadTables)
 {
     using Edit = std::function<void(TextTable&, std::vector<GradeTableStudent>&)>;
