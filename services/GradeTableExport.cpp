@@ -46,7 +46,7 @@ std::optional<SheetFormats> lineFormats(lxw_workbook* book, bool firstOfStudent)
     format_set_align(formats.notOffered, LXW_ALIGN_CENTER);
     if (firstOfStudent) {
         for (lxw_format* format : {formats.text, formats.points, formats.notOffered})
-            format_set_top(format, LXW_BORDER_THIN);
+            format_set_top(format, LXW_BORDER_MEDIUM);
     }
     return formats;
 }
@@ -142,7 +142,7 @@ bool fillWorkbook(lxw_workbook* book, const std::vector<GradeTableLine>& lines)
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Noten");
     lxw_format* header = workbook_add_format(book);
     const std::optional<SheetFormats> formats = lineFormats(book, false);
-    // A line above each student's first subject, so that the students stand apart on paper.
+    // A medium line above each student's first subject sets the students apart within the grid.
     const std::optional<SheetFormats> firstFormats = lineFormats(book, true);
     if (sheet == nullptr || header == nullptr || !formats || !firstFormats)
         return false;
