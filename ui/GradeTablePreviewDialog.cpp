@@ -96,13 +96,14 @@ void GradeTablePreviewDialog::showOutcome(const GradeTableOutcome& outcome)
     m_changesCaption->setText(QStringLiteral("Auswertung der geänderten Dateien:"));
     m_changesCaption->setVisible(!outcome.evaluations.empty());
     m_changes->setVisible(!outcome.evaluations.empty());
-    m_problems->clear();
+    // The preview's problems stay below the files left alone: they are what the user still has
+    // to settle with the teachers.
     const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    for (const std::string& failure : outcome.failures)
-        m_problems->addItem(new QListWidgetItem(warning, fromUtf8(failure)));
-    m_problemsCaption->setText(QStringLiteral("Nicht geändert:"));
-    m_problemsCaption->setVisible(!outcome.failures.empty());
-    m_problems->setVisible(!outcome.failures.empty());
+    for (auto failure = outcome.failures.rbegin(); failure != outcome.failures.rend(); ++failure)
+        m_problems->insertItem(0, new QListWidgetItem(warning, fromUtf8(*failure)));
+    m_problemsCaption->setText(QStringLiteral("Nicht übernommen:"));
+    m_problemsCaption->setVisible(m_problems->count() > 0);
+    m_problems->setVisible(m_problems->count() > 0);
     m_apply->hide();
     m_close->setText(QStringLiteral("Schließen"));
     m_close->setDefault(true);

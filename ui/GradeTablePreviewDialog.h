@@ -10,7 +10,8 @@ class QPushButton;
 
 // The preview of a grade table's import: every change per student and every problem, before
 // anything is written. "Übernehmen" asks the command to write; the dialog then shows what was
-// written and the evaluation of each changed student, and closes with "Schließen".
+// written, the evaluation of each changed student and what was not taken over, and closes with
+// "Schließen".
 class GradeTablePreviewDialog : public QDialog
 {
     Q_OBJECT

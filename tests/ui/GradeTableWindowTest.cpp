@@ -130,7 +130,7 @@ void GradeTableWindowTest::previewListsTheChangesAndApplyWritesThem()
     const QByteArray benBefore = readAll(ben);
 
     fileDialogs().setNextFileName(table);
-    QStringList shownChanges, shownProblems, evaluations;
+    QStringList shownChanges, shownProblems, evaluations, problemsAfterApply;
     QString previewSummary, outcomeSummary;
     bool writtenBeforeApply = true;
     ModalDialogDriver driver([&](QDialog& dialog) {
@@ -145,6 +145,7 @@ void GradeTableWindowTest::previewListsTheChangesAndApplyWritesThem()
         QTest::mouseClick(apply, Qt::LeftButton);
         outcomeSummary = dialog.findChild<QLabel*>(QStringLiteral("gradeSummary"))->text();
         evaluations = texts(dialog.findChild<QListWidget*>(QStringLiteral("gradeChanges")));
+        problemsAfterApply = texts(dialog.findChild<QListWidget*>(QStringLiteral("gradeProblems")));
         QVERIFY(apply->isHidden());
         auto* close = dialog.findChild<QPushButton*>(QStringLiteral("closePreview"));
         QCOMPARE(close->text(), QStringLiteral("Schließen"));
@@ -161,6 +162,8 @@ void GradeTableWindowTest::previewListsTheChangesAndApplyWritesThem()
                                 "Tabellenzeile 16: Ben Schmidt, Deu Q4: „7,5“ ist keine Punktzahl (0 bis 15).")});
     QVERIFY(!writtenBeforeApply);
     QCOMPARE(outcomeSummary, QStringLiteral("1 Note in 1 Datei wurde geändert."));
+    // What was not taken over stays in view after writing.
+    QCOMPARE(problemsAfterApply, shownProblems);
     QVERIFY(!evaluations.isEmpty());
     QVERIFY(evaluations.first().startsWith(QStringLiteral("Anna Berger (anna.zsn): Das Abitur ist bestanden! Note ")));
 
