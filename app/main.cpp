@@ -1,4 +1,5 @@
 #include "app/WindowStartup.h"
+#include "cli/GradeTableCommands.h"
 #include "cli/HeadlessGuiApplication.h"
 #include "cli/ReportCommands.h"
 #include "cli/SetAdmissionPasswordCommand.h"
@@ -27,6 +28,11 @@ int main(int argc, char** argv)
     }
     case CommandLine::Mode::SetAdmissionPassword:
         return runSetAdmissionPassword();
+    case CommandLine::Mode::GradesTable:
+        return runGradesTableCommand(commandLine.tableFile(), commandLine.files(), std::cerr);
+    case CommandLine::Mode::ImportGrades:
+        return runImportGradesCommand(commandLine.tableFile(), commandLine.files().front(), commandLine.applyGrades(),
+                                      std::cout, std::cerr);
     case CommandLine::Mode::Evaluate:
     case CommandLine::Mode::Help:
     case CommandLine::Mode::Version:

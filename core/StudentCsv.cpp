@@ -25,10 +25,15 @@ std::string csvField(std::string_view text)
     return quoted;
 }
 
-std::string withoutFormula(std::string_view text)
+bool startsLikeFormula(std::string_view text)
 {
     constexpr std::string_view formulaStarts = "=+-@\t\r";
-    if (!text.empty() && formulaStarts.find(text.front()) != std::string_view::npos)
+    return !text.empty() && formulaStarts.find(text.front()) != std::string_view::npos;
+}
+
+std::string withoutFormula(std::string_view text)
+{
+    if (startsLikeFormula(text))
         return "'" + std::string(text);
     return std::string(text);
 }

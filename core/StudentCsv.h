@@ -19,6 +19,8 @@ std::string csvField(std::string_view text);
 // or a CR) behind a leading "'", as OWASP advises against CSV injection: the cell stays text and
 // no formula of a crafted name runs. The figures are written as they are.
 std::string withoutFormula(std::string_view text);
+// Whether a spreadsheet would take the text as a formula, as withoutFormula judges it.
+bool startsLikeFormula(std::string_view text);
 // The header line, CR LF included.
 std::string studentCsvHeader();
 // One line, CR LF included. An unreadable file has its error under "Ergebnis" and the figures

@@ -20,6 +20,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
     bool pdf = false;
     bool print = false;
     bool setPassword = false;
+    bool gradesTable = false;
+    bool importGrades = false;
     bool optionsEnded = false;
     for (auto it = arguments.begin(); it != arguments.end(); ++it) {
         const std::string& argument = *it;
@@ -58,6 +60,18 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
                 return std::move(commandLine.refuse("--pdf braucht den Namen der PDF-Datei"));
             pdf = true;
             commandLine.m_pdfFile = *++it;
+        } else if (argument == "--grades-table" || argument == "--import-grades") {
+            const bool exporting = argument == "--grades-table";
+            if (gradesTable || importGrades)
+                return std::move(commandLine.refuse(argument + " ist doppelt angegeben"));
+            const std::string* name = std::next(it) == arguments.end() ? nullptr : &*++it;
+            if (!commandLine.readTableFile(name))
+                return std::move(commandLine.refuse(
+                    exporting ? "--grades-table braucht den Namen der Tabelle (.xlsx oder .csv)"
+                              : "--import-grades braucht den Namen der Tabelle (.xlsx oder .csv) und einen Ordner"));
+            (exporting ? gradesTable : importGrades) = true;
+        } else if (argument == "--apply") {
+            commandLine.m_applyGrades = true;
         } else if (argument == "--print") {
             print = true;
         } else if (argument == "--set-admission-password") {
@@ -66,14 +80,20 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             return std::move(commandLine.refuse("unbekannte Option: " + argument));
         }
     }
-    const int commands = int(evaluate) + int(pdf) + int(print) + int(setPassword);
+    const int commands =
+        int(evaluate) + int(pdf) + int(print) + int(setPassword) + int(gradesTable) + int(importGrades);
+    if (commandLine.m_applyGrades && !importGrades)
+        return std::move(commandLine.refuse("--apply gilt nur mit --import-grades"));
+    if (commands == 1 && (gradesTable || importGrades))
+        return std::move(commandLine.decideTableMode(gradesTable));
     return std::move(commandLine.decideMode(commands, evaluate, pdf, print, setPassword));
 }
 
 CommandLine& CommandLine::decideMode(int commands, bool evaluate, bool pdf, bool print, bool setPassword)
 {
     if (commands > 1)
-        return refuse("--evaluate, --pdf, --print und --set-admission-password schließen einander aus");
+        return refuse("--evaluate, --pdf, --print, --set-admission-password, --grades-table und --import-grades "
+                      "schließen einander aus");
     if (m_evaluate.json && !evaluate)
         return refuse("--json gilt nur mit --evaluate");
     if (m_evaluate.targets && !evaluate)
@@ -110,6 +130,36 @@ CommandLine& CommandLine::decideMode(int commands, bool evaluate, bool pdf, bool
     return *this;
 }
 
+CommandLine& CommandLine::decideTableMode(bool gradesTable)
+{
+    if (m_evaluate.json || m_evaluate.csv || m_evaluate.targets || m_evaluate.best || m_evaluate.assumedPoints)
+        return refuse("--json, --csv, --targets, --best und --assume gelten nur mit --evaluate");
+    if (gradesTable) {
+        if (m_files.empty())
+            return refuse("--grades-table braucht mindestens eine Notendatei oder einen Ordner");
+        m_mode = Mode::GradesTable;
+    } else {
+        if (m_files.size() != 1)
+            return refuse("--import-grades braucht genau einen Ordner mit Notendateien");
+        m_mode = Mode::ImportGrades;
+    }
+    return *this;
+}
+
+bool CommandLine::readTableFile(const std::string* name)
+{
+    if (name == nullptr || name->empty() || *name == "-" || isOption(*name))
+        return false;
+    const std::size_t dot = name->rfind('.');
+    std::string suffix = dot == std::string::npos ? std::string() : name->substr(dot);
+    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    if (suffix != ".xlsx" && suffix != ".csv")
+        return false;
+    m_tableFile = *name;
+    return true;
+}
+
 bool CommandLine::readAssumedPoints(const std::string* text)
 {
     if (text == nullptr || text->empty() || text->size() > 2 ||
@@ -136,6 +186,13 @@ std::string CommandLine::usage()
            "  zensio --print DATEI                  druckt DATEI auf dem Standarddrucker\n"
            "  zensio --set-admission-password       setzt das Zulassungspasswort (von der\n"
            "                                        Standardeingabe)\n"
+           "  zensio --grades-table TABELLE DATEI...\n"
+           "                                        schreibt die Notentabelle der Dateien\n"
+           "                                        (TABELLE auf .xlsx oder .csv)\n"
+           "  zensio --import-grades TABELLE ORDNER [--apply]\n"
+           "                                        zeigt, was TABELLE an den Notendateien in\n"
+           "                                        ORDNER ändert; mit --apply wird es\n"
+           "                                        geschrieben\n"
            "  zensio --help                         zeigt diese Hilfe\n"
            "  zensio --version                      zeigt die Version\n"
            "\n"
@@ -159,10 +216,15 @@ std::string CommandLine::usage()
            "--assume P (0 bis 15) nimmt dafür P Punkte in jedem Halbjahr ohne Note an\n"
            "(Prognose); die Datei bleibt unverändert.\n"
            "--pdf und --print brauchen keinen Bildschirm.\n"
+           "Die Notentabelle hat eine Zeile je Schülerin oder Schüler und Fach mit den Spalten\n"
+           "Datei;Name;Klasse;Zeile;Fach;Q1;Q2;Q3;Q4 (\"-\": nicht belegt). --import-grades ordnet\n"
+           "jede Zeile der Datei aus \"Datei\" zu, sonst nach Name und Klasse; eine leere Zelle\n"
+           "ändert nichts. Jede Änderung und jedes Problem wird vorher gezeigt; eine seit der\n"
+           "Vorschau geänderte Datei bleibt unverändert.\n"
            "Rückgabewert: 0; 1 wenn eine Datei nicht gelesen oder geschrieben werden konnte,\n"
-           "nichts gedruckt oder das Passwort nicht geändert wurde; 2 bei falschem Aufruf und\n"
-           "wenn --pdf eine Notendatei, einen Namen auf .zsn oder eine Datei ersetzen würde,\n"
-           "die keine PDF-Datei ist.\n";
+           "nichts gedruckt oder das Passwort nicht geändert wurde, oder wenn die Notentabelle\n"
+           "Probleme enthält; 2 bei falschem Aufruf und wenn --pdf eine Notendatei, einen Namen\n"
+           "auf .zsn oder eine Datei ersetzen würde, die keine PDF-Datei ist.\n";
 }
 
 std::string CommandLine::version()

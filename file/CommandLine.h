@@ -22,6 +22,10 @@ public:
         Print,
         // Read a new admission password from standard input.
         SetAdmissionPassword,
+        // Write the grade table of grade files.
+        GradesTable,
+        // Preview a grade table's changes to a folder, and apply them with --apply.
+        ImportGrades,
         Help,
         Version,
         // The arguments make no sense; error() says why.
@@ -38,11 +42,19 @@ public:
     const std::vector<std::string>& files() const { return m_files; }
     // The PDF file that --pdf writes.
     const std::string& pdfFile() const { return m_pdfFile; }
+    // The grade table that --grades-table writes or --import-grades reads.
+    const std::string& tableFile() const { return m_tableFile; }
+    // --import-grades writes the changes, not only shows them.
+    bool applyGrades() const { return m_applyGrades; }
     const std::string& error() const { return m_error; }
 
 private:
     CommandLine& refuse(std::string error);
     CommandLine& decideMode(int commands, bool evaluate, bool pdf, bool print, bool setPassword);
+    // The mode of the grade table when it is the one command: --grades-table, else --import-grades.
+    CommandLine& decideTableMode(bool gradesTable);
+    // Reads the table's name after --grades-table or --import-grades; false when it is missing.
+    bool readTableFile(const std::string* name);
     // Reads the points after --assume; false when they are missing or no points from 0 to 15.
     bool readAssumedPoints(const std::string* text);
 
@@ -50,5 +62,7 @@ private:
     EvaluateOptions m_evaluate;
     std::vector<std::string> m_files;
     std::string m_pdfFile;
+    std::string m_tableFile;
+    bool m_applyGrades = false;
     std::string m_error;
 };

@@ -59,22 +59,30 @@ std::optional<std::string> readAtMost(int descriptor, std::size_t limit)
 
 } // namespace
 
-LoadedGradeFile loadFreshGradeFile(const std::string& path)
+GradeFileBytes readGradeFileBytes(const std::string& path)
 {
     // O_NONBLOCK: opening a pipe without a writer must not wait; a regular file ignores it.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat status {
     };
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return failed(LoadFailure::Unreadable, kOpenFailedText);
+        return {LoadFailure::Unreadable, {}};
     if (static_cast<unsigned long long>(status.st_size) > kLargestGradeFile)
-        return failed(LoadFailure::TooLarge, kOpenFailedText);
-    const std::optional<std::string> bytes = readAtMost(file.get(), kLargestGradeFile);
+        return {LoadFailure::TooLarge, {}};
+    std::optional<std::string> bytes = readAtMost(file.get(), kLargestGradeFile);
     if (!bytes)
-        return failed(LoadFailure::Unreadable, kOpenFailedText);
+        return {LoadFailure::Unreadable, {}};
     if (bytes->size() > kLargestGradeFile)
-        return failed(LoadFailure::TooLarge, kOpenFailedText);
-    return loadFreshGradeFileBytes(*bytes);
+        return {LoadFailure::TooLarge, {}};
+    return {LoadFailure::None, std::move(*bytes)};
+}
+
+LoadedGradeFile loadFreshGradeFile(const std::string& path)
+{
+    const GradeFileBytes read = readGradeFileBytes(path);
+    if (read.failure != LoadFailure::None)
+        return failed(read.failure, kOpenFailedText);
+    return loadFreshGradeFileBytes(read.bytes);
 }
 
 LoadedGradeFile loadFreshGradeFileBytes(std::string_view bytes)

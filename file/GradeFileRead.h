@@ -39,4 +39,11 @@ struct LoadedGradeFile {
 
 // path is a file name in the system's encoding. Never blocks on a pipe or a device.
 LoadedGradeFile loadFreshGradeFile(const std::string& path);
+
+// The bytes of a grade file, read under the same policy, for a caller that keeps them.
+struct GradeFileBytes {
+    LoadFailure failure = LoadFailure::None;
+    std::string bytes;
+};
+GradeFileBytes readGradeFileBytes(const std::string& path);
 LoadedGradeFile loadFreshGradeFileBytes(std::string_view bytes);

@@ -40,6 +40,8 @@ int runHeadlessCommand(const CommandLine& commandLine, std::ostream& out, std::o
     case CommandLine::Mode::Pdf:
     case CommandLine::Mode::Print:
     case CommandLine::Mode::SetAdmissionPassword:
+    case CommandLine::Mode::GradesTable:
+    case CommandLine::Mode::ImportGrades:
         break;
     }
     // These modes need Qt, which this library leaves out; main starts them.

@@ -4,13 +4,9 @@
 #include "core/WorkbookCell.h"
 #include "core/YearStatistics.h"
 #include "services/WholeFileWriter.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
+#include "services/XlsxFile.h"
 
 #include <array>
-#include <cstdio>
 #include <xlsxwriter.h>
 
 namespace
@@ -18,32 +14,6 @@ namespace
 
 constexpr lxw_color_t kFailingRed = 0xFF0000;
 constexpr std::array<double, 12> kColumnWidths{18, 26, 10, 10, 11, 10, 14, 9, 7, 32, 70, 14};
-
-// The workbook and its formats; closing it writes the file.
-class Workbook
-{
-public:
-    explicit Workbook(const QByteArray& fileName) : m_book(workbook_new(fileName.constData())) {}
-    ~Workbook()
-    {
-        if (m_book != nullptr)
-            workbook_close(m_book);
-    }
-    Workbook(const Workbook&) = delete;
-    Workbook& operator=(const Workbook&) = delete;
-
-    lxw_workbook* get() const { return m_book; }
-    // True when every byte reached the file.
-    bool close()
-    {
-        lxw_workbook* book = m_book;
-        m_book = nullptr;
-        return workbook_close(book) == LXW_NO_ERROR;
-    }
-
-private:
-    lxw_workbook* m_book;
-};
 
 struct RowFormats {
     lxw_format* text;
@@ -130,25 +100,5 @@ bool writeStudentCsv(const QString& path, const std::vector<GradeFileEvaluation>
 
 bool writeStudentXlsx(const QString& path, const std::vector<GradeFileEvaluation>& rows)
 {
-    // The workbook is written beside the old file under another name and renamed over it only
-    // when complete, so the old file stays whole when the disk is full.
-    const QFileInfo target(path);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.zensio-XXXXXX.xlsx"));
-    if (!temporary.open())
-        return false;
-    temporary.close();
-    const QByteArray temporaryName = QFile::encodeName(temporary.fileName());
-    {
-        Workbook book(temporaryName);
-        if (book.get() == nullptr || !fillWorkbook(book.get(), rows) || !book.close())
-            return false;
-    }
-    const QFileDevice::Permissions permissions = target.exists() ? target.permissions()
-                                                                 : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                       QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (!QFile::setPermissions(temporary.fileName(), permissions) ||
-        std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
-        return false;
-    temporary.setAutoRemove(false);
-    return true;
+    return writeXlsxFile(path, [&rows](lxw_workbook* book) { return fillWorkbook(book, rows); });
 }

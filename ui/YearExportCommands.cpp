@@ -2,11 +2,13 @@
 
 #include "print/GradeFileReport.h"
 #include "print/ReportBook.h"
+#include "services/GradeTableExport.h"
 #include "services/StudentTableExport.h"
 #include "ui/YearOverviewFilter.h"
 #include "ui/YearOverviewModel.h"
 #include "uikit/FileDialogService.h"
 #include "uikit/MessageBoxService.h"
+#include "uikit/WaitCursor.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -169,4 +171,28 @@ void YearExportCommands::printAll()
     if (outcome == ReportBook::Outcome::Failed)
         showMessageBox(&m_owner, QStringLiteral("Der Druckvorgang konnte nicht gestartet werden."), QString(),
                        MessageIcon::Error);
+}
+
+void YearExportCommands::saveGradeTable()
+{
+    std::vector<std::string> paths;
+    for (const QString& path : shownPaths())
+        paths.push_back(QFile::encodeName(path).toStdString());
+    if (paths.empty())
+        return;
+    QString path =
+        FileDialogService::current().saveFileName(&m_owner, QStringLiteral("Notentabelle exportieren"),
+                                                  m_model.folder() + QStringLiteral("-Noten.xlsx"), kTableFilter);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) &&
+        !path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        path += QStringLiteral(".xlsx");
+    GradeTableExportResult result;
+    {
+        const WaitCursor wait;
+        result = exportGradeTable(path, paths);
+    }
+    if (!result.written)
+        showMessageBox(&m_owner, QString::fromStdString(result.error), QString(), MessageIcon::Error);
 }

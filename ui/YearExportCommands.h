@@ -13,9 +13,9 @@ class QWidget;
 class YearOverviewFilter;
 class YearOverviewModel;
 
-// The year overview's exports "Als Tabelle speichern...", "Alle Berichte als PDF..." and "Alle
-// drucken...", one run function each, each asking for its file or printer first. They take the
-// students as the table shows them: filtered and in its order.
+// The year overview's exports "Als Tabelle speichern...", "Alle Berichte als PDF...", "Alle
+// drucken..." and "Notentabelle exportieren...", one run function each, each asking for its file
+// or printer first. They take the students as the table shows them: filtered and in its order.
 class YearExportCommands
 {
 public:
@@ -35,6 +35,9 @@ public:
     void savePdf();
     // The same reports as one print job.
     void printAll();
+    // The grade table of the shown students' files for teachers to fill in, as an Excel workbook
+    // or as CSV where the chosen name ends so.
+    void saveGradeTable();
 
 private:
     std::vector<GradeFileEvaluation> shownRows() const;

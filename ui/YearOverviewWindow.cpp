@@ -1,6 +1,7 @@
 #include "ui/YearOverviewWindow.h"
 
 #include "ui/GradeChart.h"
+#include "ui/GradeTableImportCommand.h"
 #include "ui/YearExportCommands.h"
 #include "ui/YearOverviewFilter.h"
 #include "ui/YearOverviewModel.h"
@@ -41,7 +42,8 @@ YearOverviewWindow::YearOverviewWindow(CZensioDoc& document, QPrinter& printer, 
     : QMainWindow(parent, Qt::Window), m_document(document), m_model(new YearOverviewModel(this)),
       m_filter(new YearOverviewFilter(*m_model, this)),
       m_exports(std::make_unique<YearExportCommands>(*this, printer, *m_model, *m_filter, kTitle)),
-      m_table(new QTableView), m_chart(new GradeChart)
+      m_gradeImport(std::make_unique<GradeTableImportCommand>(*this, *m_model, document)), m_table(new QTableView),
+      m_chart(new GradeChart)
 {
     setObjectName(QStringLiteral("yearOverview"));
     setWindowTitle(kTitle);
@@ -98,6 +100,9 @@ void YearOverviewWindow::createMenu()
     add("saveTable", QStringLiteral("Als &Tabelle speichern..."), [this] { m_exports->saveTable(); });
     add("savePdf", QStringLiteral("Alle Berichte als &PDF..."), [this] { m_exports->savePdf(); });
     add("printAll", QStringLiteral("Alle &drucken..."), [this] { m_exports->printAll(); });
+    file->addSeparator();
+    add("exportGrades", QStringLiteral("Notentabelle e&xportieren..."), [this] { m_exports->saveGradeTable(); });
+    add("importGrades", QStringLiteral("Notentabelle &importieren..."), [this] { m_gradeImport->run(); });
     file->addSeparator();
     add("closeYear", QStringLiteral("&Schließen"), &QWidget::close);
 }
@@ -241,8 +246,9 @@ void YearOverviewWindow::updateSummary()
         QStringLiteral("Durchschnittsnote der Bestandenen: %1").arg(mean ? germanNumber(*mean) : QStringLiteral("–")));
     m_chart->showStatistics(statistics);
     const bool any = m_filter->rowCount() > 0;
-    for (const char* name : {"saveTable", "savePdf", "printAll"})
+    for (const char* name : {"saveTable", "savePdf", "printAll", "exportGrades"})
         findChild<QAction*>(QString::fromLatin1(name))->setEnabled(any);
+    findChild<QAction*>(QStringLiteral("importGrades"))->setEnabled(!m_model->folder().isEmpty());
 }
 
 void YearOverviewWindow::showProgress(int done, int total)

@@ -7,6 +7,7 @@
 
 class CZensioDoc;
 class GradeChart;
+class GradeTableImportCommand;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -56,6 +57,7 @@ private:
     YearOverviewFilter* m_filter;
     // The exports of the window's menu.
     std::unique_ptr<YearExportCommands> m_exports;
+    std::unique_ptr<GradeTableImportCommand> m_gradeImport;
     QTableView* m_table;
     GradeChart* m_chart;
     QLabel* m_students;

@@ -2,17 +2,23 @@
 // rebuilt manual never shows an old window. usage: zensio_handbuch_bilder EXAMPLES_FOLDER TARGET_FOLDER
 
 #include "app/ZensioApp.h"
+#include "core/GradeTable.h"
 #include "core/Kurswahl.h"
 #include "docs/pictures/PictureTaker.h"
 #include "file/EvaluationOutput.h"
 #include "file/GradeFile.h"
 #include "file/GradeFileRead.h"
+#include "file/GradeFolder.h"
 #include "print/LogoPicture.h"
 #include "print/ReportJob.h"
+#include "services/GradeTableExport.h"
+#include "services/GradeTableFiles.h"
+#include "services/GradeTableImport.h"
 #include "tests/support/YearSheets.h"
 #include "ui/Commands.h"
 #include "ui/ExamTargetsDialog.h"
 #include "ui/FormControls.h"
+#include "ui/GradeTablePreviewDialog.h"
 #include "ui/MainFrame.h"
 #include "ui/Pruefungsfachwaehlen.h"
 #include "ui/SelectionControls.h"
@@ -39,6 +45,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace
@@ -57,6 +64,7 @@ constexpr qreal kMillimetresPerInch = 25.4;
 // The margins of the report's PDF.
 constexpr qreal kReportMarginMm = 5.0;
 const QDate kPrintDate(2026, 6, 26);
+const QSize kGradeTablePictureSize(640, 400);
 
 // The offscreen platform takes its screen from a file; the environment must name it before the
 // application object exists.
@@ -121,6 +129,7 @@ public:
         admission();
         commandLine();
         yearOverview();
+        gradeTable();
     }
 
 private:
@@ -345,6 +354,57 @@ private:
         }
         m_taker.takeWidget(QStringLiteral("jahrgang.png"), &overview);
         overview.hide();
+    }
+
+    // The year of the overview's picture, its grades filled in by teachers: a few changes and one
+    // value that is no points, previewed and then taken over.
+    void gradeTable()
+    {
+        const QString preview = QStringLiteral("notentabelle-vorschau.png");
+        const QString applied = QStringLiteral("notentabelle-uebernommen.png");
+        const QString year = m_work.filePath(QStringLiteral("BG 13"));
+        const std::optional<std::vector<std::string>> paths = gradeFilesInFolder(QFile::encodeName(year).toStdString());
+        if (!paths) {
+            m_taker.fail(preview, QStringLiteral("the year cannot be read"));
+            return;
+        }
+        std::vector<GradeTableLine> lines;
+        for (const GradeTableFile& file : readGradeTableFiles(*paths)) {
+            const std::vector<GradeTableLine> own =
+                gradeTableLines(file.student.fileName, file.student.sheet, file.student.stamp);
+            lines.insert(lines.end(), own.begin(), own.end());
+        }
+        const struct {
+            const char* file;
+            const char* code;
+            int semester;
+            const char* text;
+        } entries[] = {
+            {"schueler-0000.zsn", "Mat", 3, "9"},  {"schueler-0000.zsn", "Phy", 3, "10"},
+            {"schueler-0001.zsn", "Deu", 2, "8"},  {"schueler-0002.zsn", "Sport", 3, "Attest"},
+            {"schueler-0004.zsn", "Eng", 1, "11"}, {"schueler-0005.zsn", "PoWi", 0, "7,5"},
+            {"schueler-0008.zsn", "Eng", 2, "9"},
+        };
+        for (const auto& entry : entries) {
+            for (GradeTableLine& line : lines) {
+                if (line.fileName == entry.file && line.code == entry.code)
+                    line.cells[static_cast<std::size_t>(entry.semester)] = entry.text;
+            }
+        }
+        const QString table = m_work.filePath(QStringLiteral("noten.xlsx"));
+        if (!writeGradeTableFile(table, lines)) {
+            m_taker.fail(preview, QStringLiteral("the table cannot be written"));
+            return;
+        }
+        const GradeTableImport import(table, year);
+        GradeTablePreviewDialog dialog(QStringLiteral("noten.xlsx"), import.preview(), import.students(), &m_frame);
+        // A few lines need less room than a class's hundreds.
+        dialog.resize(kGradeTablePictureSize);
+        dialog.show();
+        m_taker.takeWidget(preview, &dialog);
+        dialog.showOutcome(import.apply());
+        m_taker.takeWidget(applied, &dialog);
+        dialog.hide();
     }
 
     CMainFrame& m_frame;
