@@ -3,7 +3,6 @@
 #include "core/KurswahlFromSheet.h"
 #include "core/KurswahlUebernehmen.h"
 #include "core/RuleMessages.h"
-#include "services/VersionCheck.h"
 #include "ui/Pruefungsfachwaehlen.h"
 #include "ui/ServiceMessageBox.h"
 #include "ui/ZensioView.h"
@@ -22,7 +21,7 @@ std::optional<ServiceMessage> outdatedMessage()
 {
     if (s_versionQuery)
         return s_versionQuery();
-    return VersionCheck().updateMessageIfOutdated();
+    return std::nullopt;
 }
 
 } // namespace

@@ -214,7 +214,9 @@ void SimplifiedEntryTest::typedEntriesOfATickedSemester_data()
     QTest::addColumn<QString>("expected");
     QTest::addRow("a number") << kDeuQ1 << "7" << 0 << 0 << "7";
     QTest::addRow("zero") << kDeuQ1 << "0" << 0 << 0 << "0";
-    QTest::addRow("emptied field sets 0") << kDeuQ1 << "" << 0 << 0 << "0";
+    QTest::addRow("emptied field is not transferred") << kDeuQ1 << "" << 0 << 0 << "10";
+    QTest::addRow("blanks only are not transferred") << kDeuQ1 << "   " << 0 << 0 << "10";
+    QTest::addRow("emptied Sport field is not transferred") << kSportQ1 << "" << passing::kSport << 0 << "10";
     QTest::addRow("16 outside Sport is skipped") << kDeuQ1 << "16" << 0 << 0 << "10";
     QTest::addRow("above 15 is skipped") << kDeuQ1 << "99" << 0 << 0 << "10";
     QTest::addRow("Sport A") << kSportQ1 << "A" << passing::kSport << 0 << "Attest";
