@@ -10,10 +10,10 @@ class CZensioView;
 class Pruefungsfachwaehlen;
 
 // The grade form's command "Prüfungsfächer wählen": unless the version check has answered that the
-// program is outdated, it reads the form
-// into the sheet, migrates retired courses, opens the course-selection dialog on the sheet's
-// choice and, on OK, rebuilds the sheet from the choice and starts the evaluation. It owns the
-// dialog object, which keeps its choice between openings until the form is reset.
+// program is outdated, it reads the form into the sheet, migrates retired courses, opens the
+// course-selection dialog on the sheet's choice and, on OK, rebuilds the sheet from the choice,
+// starts the evaluation and puts the keyboard on the first points list. It owns the dialog object,
+// which keeps its choice between openings until the form is reset.
 class CourseSelectionCommand
 {
 public:
@@ -37,6 +37,7 @@ public:
 
 private:
     void takeOverChoice();
+    void focusFirstPointsList();
 
     CZensioView& m_view;
     std::unique_ptr<Pruefungsfachwaehlen> m_dialog;

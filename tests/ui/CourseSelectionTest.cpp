@@ -239,6 +239,8 @@ void CourseSelectionTest::theWholeFlowByKeyboardAlone()
     frame()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frame()));
     QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    // Entering points comes next.
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(form::pointsListId(0, 0)));
 
     for (int r = 0; r < kGridRows; ++r) {
         for (int q = 0; q < 4; ++q) {
