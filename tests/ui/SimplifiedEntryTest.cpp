@@ -6,6 +6,7 @@
 #include "ui/FormControls.h"
 #include "ui/VereinfNoteneingDlg.h"
 #include "uikit/DropDownList.h"
+#include "uikit/GreyedLook.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -371,6 +372,12 @@ void SimplifiedEntryTest::untickedSemestersAreGreyedUntilTicked()
             for (QLineEdit* edit : fieldsOf(q))
                 QVERIFY(!edit->isEnabled());
         }
+        // Greyed, yet their values read at 4.5:1.
+        const QPalette& shown = field(dialog, kDeuQ1)->palette();
+        const QColor value = shown.color(QPalette::Disabled, QPalette::Text);
+        QVERIFY(value != shown.color(QPalette::Active, QPalette::Text));
+        QVERIFY2(contrastRatio(value, shown.color(QPalette::Disabled, QPalette::Base)) >= 4.5,
+                 qPrintable(value.name()));
         // Typing into a greyed field does nothing.
         QTest::keyClicks(field(dialog, kDeuQ1), QStringLiteral("3"));
         QCOMPARE(text(dialog, kDeuQ1), QStringLiteral("10"));
