@@ -1,9 +1,11 @@
 #include "app/ZensioApp.h"
 
 #include "app/AboutDlg.h"
+#include "services/BackgroundVersionCheck.h"
 #include "services/ExternalDocuments.h"
 #include "services/Settings.h"
 #include "ui/Commands.h"
+#include "ui/CourseSelectionCommand.h"
 #include "ui/FormControls.h"
 #include "ui/MainFrame.h"
 #include "ui/ServiceMessageBox.h"
@@ -19,6 +21,8 @@ CZensioApp::CZensioApp(QObject* parent) : QObject(parent) {}
 
 CZensioApp::~CZensioApp()
 {
+    if (m_versionCheck)
+        CourseSelectionCommand::setVersionQuery({});
     QCoreApplication::removeTranslator(&m_qtTranslator);
 }
 
@@ -49,6 +53,7 @@ bool CZensioApp::initInstance(const std::string& file)
     installTranslations();
     m_frame = std::make_unique<CMainFrame>();
     connectServices();
+    startVersionCheck();
     CZensioDoc* document = m_frame->document();
     if (file.empty())
         document->newDocument();
@@ -64,6 +69,16 @@ void CZensioApp::connectServices()
     m_frame->setCommandHandler(command::kManual, [this] { openManual(); });
     auto* logo = m_frame->view()->control<QPushButton>(form::kLogoButton);
     connect(logo, &QPushButton::clicked, this, [] { ExternalDocuments::openWebSite(); });
+}
+
+// Started before the window shows, so that its answer is usually there when the course selection
+// is asked for; the course selection never waits for it.
+void CZensioApp::startVersionCheck()
+{
+    m_versionCheck = std::make_unique<BackgroundVersionCheck>(VersionCheck());
+    CourseSelectionCommand::setVersionQuery(
+        [check = m_versionCheck.get()] { return check->updateMessageIfOutdated(); });
+    m_versionCheck->start();
 }
 
 void CZensioApp::showAbout()

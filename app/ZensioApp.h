@@ -7,11 +7,12 @@
 #include <memory>
 #include <string>
 
+class BackgroundVersionCheck;
 class CMainFrame;
 
 // The application's start-up of the window: German standard dialogs, the settings' names, the
-// main window with its document and form, the services behind the window's commands, and the
-// file named on the command line.
+// main window with its document and form, the services behind the window's commands, the
+// version check in the background, and the file named on the command line.
 class CZensioApp : public QObject
 {
     Q_OBJECT
@@ -34,7 +35,9 @@ private:
     void installTranslations();
     void connectServices();
     void openManual();
+    void startVersionCheck();
 
     QTranslator m_qtTranslator;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<BackgroundVersionCheck> m_versionCheck;
 };

@@ -22,6 +22,16 @@ int occupiedRows(const CNotenblatt& sheet)
     return r;
 }
 
+// An untouched field holds the sheet's " ", an emptied one nothing: neither is transferred.
+bool isBlank(std::string_view text)
+{
+    for (const char c : text) {
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return true;
+}
+
 std::string upperCase(std::string text)
 {
     for (char& c : text)
@@ -98,7 +108,7 @@ void transferVereinfNoteneingabe(const VereinfNoteneingabe& entry, const std::ar
             continue;
         for (const CNotenSpalte& column : entry.columns) {
             const std::string& text = column.entries[static_cast<std::size_t>(q)];
-            if (text == " ")
+            if (isBlank(text))
                 continue;
             int r = 0;
             while (r < rows && sheet.row(r).code() != column.code)

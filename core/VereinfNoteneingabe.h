@@ -36,6 +36,6 @@ AdditionalColumnFields additionalColumnFields(const std::string& code);
 // The science column, the column codes and the entries taken from the sheet.
 VereinfNoteneingabe prepareVereinfNoteneingabe(const CNotenblatt& sheet);
 
-// Writes the entries of the ticked semesters into the sheet's cells.
+// Writes the entries of the ticked semesters into the sheet's cells; blank entries leave their cell alone.
 void transferVereinfNoteneingabe(const VereinfNoteneingabe& entry, const std::array<int, 4>& semesterChosen,
                                  CNotenblatt& sheet);

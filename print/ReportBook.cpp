@@ -1,10 +1,9 @@
 #include "print/ReportBook.h"
 
+#include "print/ReportPageSetup.h"
+
 #include <QFileInfo>
-#include <QMarginsF>
-#include <QPageLayout>
 #include <QPageRanges>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -14,9 +13,6 @@
 
 namespace
 {
-
-constexpr int kPdfResolution = 600;
-constexpr qreal kPdfMarginMm = 5.0;
 
 QString pdfError(const QString& path)
 {
@@ -50,10 +46,8 @@ ReportBook::Outcome ReportBook::writePdf(const QString& path, const QString& tit
     }
     {
         QPdfWriter writer(&file);
-        writer.setResolution(kPdfResolution);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
-                                         QPageLayout::Millimeter));
+        writer.setResolution(kReportResolution);
+        writer.setPageLayout(reportPageLayout());
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Zensio 2.0"));
         QPainter painter;
@@ -100,6 +94,7 @@ ReportBook::Outcome ReportBook::print(QPrinter& printer, const Progress& progres
     }
     if (pages.empty())
         return Outcome::NothingToDo;
+    const ReportPageSetup setup(printer);
     QPainter painter;
     if (!painter.begin(&printer))
         return Outcome::Failed;

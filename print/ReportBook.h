@@ -26,7 +26,8 @@ public:
     // errorMessage holds a German message.
     Outcome writePdf(const QString& path, const QString& title, QString& errorMessage,
                      const Progress& progress = {}) const;
-    // One job on a printer set up by the print dialog, with the pages of its page range.
+    // One job on a printer set up by the print dialog, with the pages of its page range, on the
+    // report's own page (ReportPageSetup), as the PDF.
     Outcome print(QPrinter& printer, const Progress& progress = {}) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "print/ReportBook.h"
 #include "print/ReportFont.h"
+#include "print/ReportPageSetup.h"
 #include "print/ReportPainter.h"
 
 #include <QPageRanges>
@@ -41,6 +42,7 @@ ReportJob::PrintOutcome ReportJob::print(QPrinter& printer) const
 {
     if (!rangeHasFirstPage(printer))
         return PrintOutcome::NothingToPrint;
+    const ReportPageSetup setup(printer);
     QPainter painter;
     if (!painter.begin(&printer))
         return PrintOutcome::Failed;

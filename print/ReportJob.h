@@ -28,10 +28,11 @@ public:
 
     // Draws page 1 onto any painter within the printable area, in device units.
     void paint(QPainter& painter, const QRect& printable) const;
-    // One page on a printer set up by the print dialog; a page range without page 1 starts no
-    // job at all.
+    // One page on a printer set up by the print dialog, on the report's own page (ReportPageSetup);
+    // a page range without page 1 starts no job at all.
     PrintOutcome print(QPrinter& printer) const;
     // For QPrintPreviewDialog::paintRequested: the single page, whatever range the printer holds.
+    // The preview's printer must hold the report's page (ReportPageSetup) before the preview opens.
     void preview(QPrinter* printer) const;
     // A one-page A4 PDF at 600 dpi, as ReportBook writes it. The file is replaced only when it
     // was written whole; on failure errorMessage holds a German message and false is returned.

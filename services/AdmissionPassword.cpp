@@ -57,6 +57,11 @@ bool AdmissionPassword::matches(const QString& candidate) const
     return recordMatches(m_settings.value(Settings::Key::AdmissionPasswordRecord).toString(), candidate);
 }
 
+bool AdmissionPassword::isSetBySchool() const
+{
+    return m_settings.isStored(Settings::Key::AdmissionPasswordRecord);
+}
+
 bool AdmissionPassword::change(const QString& newPassword)
 {
     if (newPassword.isEmpty())

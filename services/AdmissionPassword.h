@@ -13,6 +13,8 @@ public:
     explicit AdmissionPassword(Settings& settings);
 
     bool matches(const QString& candidate) const;
+    // False while the delivered password is in force, because the school has set none of its own.
+    bool isSetBySchool() const;
     // Stores a new record with a fresh salt; an empty password is refused.
     bool change(const QString& newPassword);
 

@@ -62,6 +62,11 @@ QVariant Settings::value(Key key) const
     return m_settings.value(name(key), defaultValue(key));
 }
 
+bool Settings::isStored(Key key) const
+{
+    return m_settings.contains(name(key));
+}
+
 void Settings::setValue(Key key, const QVariant& value)
 {
     // Before the first write: the file a write replaces keeps its mode, and a file that does not

@@ -30,6 +30,8 @@ public:
     Settings& operator=(const Settings&) = delete;
 
     QVariant value(Key key) const;
+    // False while the key reads as its default because nothing was ever written for it.
+    bool isStored(Key key) const;
     void setValue(Key key, const QVariant& value);
     // Writes what was set to storage; false when it could not be written or be kept from other users.
     bool sync();

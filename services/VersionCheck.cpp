@@ -4,11 +4,9 @@
 #include "services/Settings.h"
 #include "services/WholeFileWriter.h"
 
-#include <QCursor>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -22,29 +20,6 @@ namespace
 
 // How much of the local copy is read; only the first two bytes matter.
 constexpr qint64 kReadLength = 100;
-
-// A wait cursor for as long as the window cannot be used.
-class WaitCursor
-{
-public:
-    WaitCursor() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_shown) {
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        }
-    }
-    ~WaitCursor()
-    {
-        if (m_shown) {
-            QGuiApplication::restoreOverrideCursor();
-        }
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    bool m_shown;
-};
 
 } // namespace
 
@@ -91,18 +66,49 @@ QUrl VersionCheck::versionFileUrl() const
     return httpsUrlOnHost(m_host, versionFilePath());
 }
 
-bool VersionCheck::isCurrent() const
+void VersionCheck::start(QNetworkAccessManager& manager, std::function<void(bool current)> done) const
 {
     const QUrl url = versionFileUrl();
     if (url.isEmpty()) {
-        return true;
+        done(true);
+        return;
     }
-    const std::optional<QByteArray> content = download(url);
-    if (!content || !storeLocalCopy(*content)) {
-        return true;
+    QNetworkRequest request(url);
+    request.setSslConfiguration(m_sslConfiguration);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+
+    QNetworkReply* reply = manager.get(request);
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > kMaxFileSize) {
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, check = *this, done = std::move(done)] {
+        reply->deleteLater();
+        const std::optional<QByteArray> content = versionFileOf(*reply);
+        done(!content || check.isCurrentByLocalCopy(*content));
+    });
+    deadline->start(m_timeout);
+}
+
+bool VersionCheck::isCurrent() const
+{
+    QNetworkAccessManager manager;
+    std::optional<bool> answer;
+    QEventLoop loop;
+    start(manager, [&answer, &loop](bool current) {
+        answer = current;
+        loop.quit();
+    });
+    if (!answer) {
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    const std::optional<QByteArray> localCopy = readLocalCopy();
-    return !localCopy || isCurrentAgainst(*localCopy);
+    return answer.value_or(true);
 }
 
 // The leading and trailing spaces of the text stand as users have always seen the message.
@@ -137,43 +143,27 @@ bool VersionCheck::isCurrentAgainst(QByteArrayView versionFile, int ownVersion)
     return !published || *published <= ownVersion;
 }
 
-std::optional<QByteArray> VersionCheck::download(const QUrl& url) const
+std::optional<QByteArray> VersionCheck::versionFileOf(QNetworkReply& reply)
 {
-    QNetworkAccessManager manager;
-    QNetworkRequest request(url);
-    request.setSslConfiguration(m_sslConfiguration);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-
-    const WaitCursor waitCursor;
-    QNetworkReply* reply = manager.get(request);
-    QEventLoop loop;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > kMaxFileSize) {
-            reply->abort();
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timeout.start(m_timeout);
-    if (!reply->isFinished()) {
-        // The window repaints but takes no input until the answer is known.
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply.error() != QNetworkReply::NoError || status != 200 || reply.url().scheme() != QLatin1String("https")) {
+        return std::nullopt;
     }
-
-    std::optional<QByteArray> content;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() == QNetworkReply::NoError && status == 200 && reply->url().scheme() == QLatin1String("https")) {
-        content = reply->read(kMaxFileSize + 1);
-        if (content->size() > kMaxFileSize) {
-            content.reset();
-        }
+    QByteArray content = reply.read(kMaxFileSize + 1);
+    if (content.size() > kMaxFileSize) {
+        return std::nullopt;
     }
-    delete reply;
     return content;
+}
+
+// The answer is read back from the stored copy, so a copy that could not be written counts as current.
+bool VersionCheck::isCurrentByLocalCopy(const QByteArray& content) const
+{
+    if (!storeLocalCopy(content)) {
+        return true;
+    }
+    const std::optional<QByteArray> localCopy = readLocalCopy();
+    return !localCopy || isCurrentAgainst(*localCopy);
 }
 
 bool VersionCheck::storeLocalCopy(const QByteArray& content) const

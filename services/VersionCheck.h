@@ -9,12 +9,16 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
+class QNetworkAccessManager;
+class QNetworkReply;
+
 // Asks the maker's web server whether a newer version of the program has been published. The
-// version file is fetched over HTTPS into the user's download folder; the caller waits, but never
-// longer than the time-out. Every failure counts as current, so a check never keeps anyone from
-// working.
+// version file is fetched over HTTPS into the user's download folder; the answer comes at the
+// latest when the time-out has passed. Every failure counts as current, so a check never keeps
+// anyone from working.
 class VersionCheck
 {
 public:
@@ -39,6 +43,11 @@ public:
     // Empty when the host gives no usable address (see httpsUrlOnHost): there is nobody to ask.
     QUrl versionFileUrl() const;
 
+    // Starts the check and returns at once; done is called once with the answer (true: current).
+    // The time-out is a hard deadline from the start that covers the host's name resolution too.
+    // The manager must outlive the check.
+    void start(QNetworkAccessManager& manager, std::function<void(bool current)> done) const;
+    // Waits for the answer, ignoring user input meanwhile (BackgroundVersionCheck does not wait).
     bool isCurrent() const;
     ServiceMessage updateMessage() const;
     std::optional<ServiceMessage> updateMessageIfOutdated() const;
@@ -49,7 +58,8 @@ public:
     static bool isCurrentAgainst(QByteArrayView versionFile, int ownVersion = kOwnVersion);
 
 private:
-    std::optional<QByteArray> download(const QUrl& url) const;
+    static std::optional<QByteArray> versionFileOf(QNetworkReply& reply);
+    bool isCurrentByLocalCopy(const QByteArray& content) const;
     bool storeLocalCopy(const QByteArray& content) const;
     std::optional<QByteArray> readLocalCopy() const;
     QString localFilePath() const;

@@ -3,11 +3,13 @@
 #include "core/KurswahlFromSheet.h"
 #include "core/KurswahlUebernehmen.h"
 #include "core/RuleMessages.h"
-#include "services/VersionCheck.h"
+#include "ui/FormControls.h"
 #include "ui/Pruefungsfachwaehlen.h"
 #include "ui/ServiceMessageBox.h"
 #include "ui/ZensioView.h"
 #include "uikit/MessageBoxService.h"
+
+#include <QWidget>
 
 #include <string>
 #include <utility>
@@ -22,7 +24,7 @@ std::optional<ServiceMessage> outdatedMessage()
 {
     if (s_versionQuery)
         return s_versionQuery();
-    return VersionCheck().updateMessageIfOutdated();
+    return std::nullopt;
 }
 
 } // namespace
@@ -82,4 +84,19 @@ void CourseSelectionCommand::takeOverChoice()
         m_view.addRuleMessage(number);
 
     m_view.startEvaluation();
+    focusFirstPointsList();
+}
+
+// The next step is entering points, so the keyboard goes there rather than back to the button.
+void CourseSelectionCommand::focusFirstPointsList()
+{
+    for (int r = 0; r < kGridRows; ++r) {
+        for (int q = 0; q < 4; ++q) {
+            QWidget* list = m_view.control(form::pointsListId(r, q));
+            if (list != nullptr && list->isEnabled() && list->isVisibleTo(&m_view)) {
+                list->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+    }
 }

@@ -9,14 +9,16 @@
 class CZensioView;
 class Pruefungsfachwaehlen;
 
-// The grade form's command "Prüfungsfächer wählen": after the version check it reads the form
-// into the sheet, migrates retired courses, opens the course-selection dialog on the sheet's
-// choice and, on OK, rebuilds the sheet from the choice and starts the evaluation. It owns the
-// dialog object, which keeps its choice between openings until the form is reset.
+// The grade form's command "Prüfungsfächer wählen": unless the version check has answered that the
+// program is outdated, it reads the form into the sheet, migrates retired courses, opens the
+// course-selection dialog on the sheet's choice and, on OK, rebuilds the sheet from the choice,
+// starts the evaluation and puts the keyboard on the first points list. It owns the dialog object,
+// which keeps its choice between openings until the form is reset.
 class CourseSelectionCommand
 {
 public:
-    // Answers whether the program is outdated, with the message to show; none when current.
+    // Answers whether the program is outdated, with the message to show; none when current or
+    // while the check has not answered. It must answer at once.
     using VersionQuery = std::function<std::optional<ServiceMessage>()>;
 
     explicit CourseSelectionCommand(CZensioView& view);
@@ -30,11 +32,12 @@ public:
     // A new dialog object: the previous choice and count are forgotten.
     void renewDialog();
 
-    // For tests; an empty query asks the maker's server again.
+    // Set by the program's start with its background check; without a query nothing is asked.
     static void setVersionQuery(VersionQuery query);
 
 private:
     void takeOverChoice();
+    void focusFirstPointsList();
 
     CZensioView& m_view;
     std::unique_ptr<Pruefungsfachwaehlen> m_dialog;

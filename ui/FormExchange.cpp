@@ -162,8 +162,20 @@ void FormExchange::toControls(const CNotenblatt& sheet, const QString& selectedM
         showPoints(m_written[i], sheet.writtenExam[i]);
     for (std::size_t i = 0; i < m_oral.size(); ++i)
         showPoints(m_oral[i], sheet.oralExam[i]);
-    m_messages->selectEntryStartingWith(selectedMessage);
+    showSelectedMessage(selectedMessage);
     nameControls(sheet);
+}
+
+// Until the user chooses a message, the first one is only the list's current entry: shown as
+// selected, it looked chosen although nothing was marked.
+void FormExchange::showSelectedMessage(const QString& selectedMessage)
+{
+    if (!selectedMessage.isEmpty()) {
+        m_messages->selectEntryStartingWith(selectedMessage);
+        return;
+    }
+    m_messages->clearSelection();
+    m_messages->setCurrentRow(m_messages->count() > 0 ? 0 : -1, QItemSelectionModel::NoUpdate);
 }
 
 void FormExchange::fromControls(CNotenblatt& sheet, QString& selectedMessage) const

@@ -34,6 +34,7 @@ public:
 
 private:
     void nameControls(const CNotenblatt& sheet);
+    void showSelectedMessage(const QString& selectedMessage);
 
     using GridRow = std::array<DropDownList*, 4>;
     using BoxRow = std::array<QCheckBox*, 4>;

@@ -1,5 +1,6 @@
 #include "ui/PrintCommands.h"
 
+#include "print/ReportPageSetup.h"
 #include "ui/ZensioDoc.h"
 #include "ui/ZensioView.h"
 #include "uikit/MessageBoxService.h"
@@ -59,6 +60,8 @@ void PrintCommands::runPrint()
 void PrintCommands::runPreview()
 {
     printer().setDocName(m_document.title());
+    // The preview lays out its pages when it opens, so it needs the report's page from the start.
+    const ReportPageSetup setup(printer());
     QPrintPreviewDialog dialog(&printer(), &m_owner);
     // Large enough to read the page, and the page as wide as the window.
     const QRect available = m_owner.screen()->availableGeometry();

@@ -16,12 +16,24 @@ namespace
 {
 
 const QString kWrongPasswordText = QStringLiteral("Das eingegebene Passwort ist falsch!");
+const QString kNoPasswordSetText =
+    QStringLiteral("\n\nFür dieses Benutzerkonto wurde noch kein Zulassungspasswort gesetzt. Die Schule setzt es "
+                   "am Terminal mit „zensio --set-admission-password“.");
 
 bool isAdmissionPassword(const QString& candidate)
 {
     // Read afresh each time, so that a password changed meanwhile counts at once.
     Settings settings;
     return AdmissionPassword(settings).matches(candidate);
+}
+
+// Whoever is refused before the school has set a password learns how it is set.
+QString wrongPasswordText()
+{
+    Settings settings;
+    if (AdmissionPassword(settings).isSetBySchool())
+        return kWrongPasswordText;
+    return kWrongPasswordText + kNoPasswordSetText;
 }
 
 } // namespace
@@ -74,7 +86,7 @@ void CPwZulassungDlg::decide(int decision)
         accept();
         return;
     }
-    showMessageBox(this, kWrongPasswordText);
+    showMessageBox(this, wrongPasswordText());
     exchange(Direction::ToControls);
     reject();
 }

@@ -1,5 +1,7 @@
 #include "ui/VereinfNoteneingDlg.h"
 
+#include "uikit/GreyedLook.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -50,6 +52,8 @@ void exchangeText(QLineEdit* edit, std::string& value, CVereinfNoteneingDlg::Dir
 
 CVereinfNoteneingDlg::CVereinfNoteneingDlg(QWidget* parent) : TemplateDialog(kTemplateId, parent)
 {
+    // The values of an unticked semester are to be read, only not to be changed.
+    makeDisabledTextReadable(this);
     // The headings only name the columns; Tab goes from entry field to entry field.
     for (int column = 0; column < VereinfNoteneingabe::kColumns; ++column) {
         control(headingId(column))->setFocusPolicy(Qt::NoFocus);

@@ -1,5 +1,6 @@
 #include "ui/ZensioDoc.h"
 
+#include "core/SheetFileName.h"
 #include "file/GradeFile.h"
 #include "file/GradeFileRead.h"
 #include "services/WholeFileWriter.h"
@@ -18,7 +19,7 @@ namespace
 {
 
 const QString kUntitled = QStringLiteral("Unbenannt");
-const QString kFilter = QStringLiteral("Zensio Files (*.zsn);;Alle Dateien (*)");
+const QString kFilter = QStringLiteral("Zensio-Dateien (*.zsn);;Alle Dateien (*)");
 const QString kExtension = QStringLiteral(".zsn");
 const QString kOverwriteQuestion =
     QStringLiteral("Die Datei %1 wurde seit dem Öffnen oder letzten Speichern von jemand anderem geändert, "
@@ -229,7 +230,7 @@ bool CZensioDoc::saveAs()
 {
     QString suggestion = m_path.isEmpty() ? m_shownPath : m_path;
     if (suggestion.isEmpty())
-        suggestion = QDir::home().filePath(kUntitled + kExtension);
+        suggestion = proposedNewPath();
     QString path = FileDialogService::current().saveFileName(m_view.dialogOwner(), QStringLiteral("Speichern unter"),
                                                              suggestion, kFilter);
     if (path.isEmpty())
@@ -237,6 +238,22 @@ bool CZensioDoc::saveAs()
     if (QFileInfo(path).suffix().isEmpty())
         path += kExtension;
     return saveTo(path);
+}
+
+// A new student is saved as "Nachname_Vorname_Klasse.zsn" beside the file used last.
+QString CZensioDoc::proposedNewPath() const
+{
+    m_view.takeEntries();
+    const QString stem = QString::fromStdString(proposedFileStem(m_view.sheet()));
+    return lastFolder().filePath((stem.isEmpty() ? kUntitled : stem) + kExtension);
+}
+
+QDir CZensioDoc::lastFolder() const
+{
+    const QStringList recent = m_recentFiles.files();
+    if (!recent.isEmpty() && QFileInfo(recent.first()).dir().exists())
+        return QFileInfo(recent.first()).dir();
+    return QDir::home();
 }
 
 bool CZensioDoc::saveTo(const QString& path)

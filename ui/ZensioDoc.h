@@ -4,6 +4,7 @@
 #include "services/DocumentLock.h"
 #include "ui/RecentFileList.h"
 
+#include <QDir>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
@@ -91,6 +92,8 @@ private:
     void setPath(const QString& path, const QString& shownPath = QString());
     void showError(const QString& text) const;
     void rememberRecentFile(const QString& path);
+    QString proposedNewPath() const;
+    QDir lastFolder() const;
 
     SheetView& m_view;
     QString m_path;

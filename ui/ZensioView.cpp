@@ -18,6 +18,7 @@
 #include "uikit/DialogBuilder.h"
 #include "uikit/DialogTemplateParser.h"
 #include "uikit/DropDownList.h"
+#include "uikit/GreyedLook.h"
 #include "uikit/ListBox.h"
 #include "uikit/MarkLayer.h"
 #include "uikit/MessageBoxService.h"
@@ -81,11 +82,17 @@ CZensioView::CZensioView(QWidget* parent)
     logo->setToolTip(QStringLiteral("Zensio im Internet: %1").arg(Settings().webSiteHost()));
     logo->setAccessibleName(QStringLiteral("Zensio im Internet"));
     auto* hint = control<QLabel>(form::kCourseHint);
-    // Like the group box's own title, the hint covers the frame line it stands on.
+    // Like a group box's title, the hint covers the frame line it stands on, below the grid and
+    // clear of the column headings; its grey still reads at 4.5:1.
     hint->setAutoFillBackground(true);
     QPalette grey = hint->palette();
-    grey.setColor(QPalette::WindowText, grey.color(QPalette::PlaceholderText));
+    grey.setColor(QPalette::WindowText, readableGrey(grey.color(QPalette::WindowText), grey.color(QPalette::Window)));
     hint->setPalette(grey);
+    // A long message wraps in the narrow list rather than hiding its end behind a scroll bar.
+    m_messageList->setWordWrap(true);
+    m_messageList->setTextElideMode(Qt::ElideNone);
+    m_messageList->setResizeMode(QListView::Adjust);
+    m_messageList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Enter presses a focused button, as in a dialog, so the form works without a mouse.
     for (auto* button : m_page->findChildren<QPushButton*>())
         button->setAutoDefault(true);

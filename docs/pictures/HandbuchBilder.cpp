@@ -158,7 +158,11 @@ private:
         wahl.pf3 = "Ge";
         wahl.pf4 = "PoWi";
         dialog.kurswahl() = wahl;
+        // As the command opens it: the count and its boxes show before anything is changed.
+        dialog.setOpensOnSheet();
         dialog.show();
+        PictureTaker::settle();
+        dialog.refresh();
         PictureTaker::settle();
         auto* fifth = dialog.control<DropDownList>(selection::kPf5List);
         if (fifth == nullptr) {

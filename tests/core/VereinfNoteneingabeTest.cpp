@@ -63,7 +63,10 @@ TEST(VereinfNoteneingabeTest, TransfersOnlyTickedSemestersByTheEntryRules)
     } cases[] = {
         {"a number", "Ge", 3, "7", "7"},
         {"a single space is not transferred", "Ge", 3, " ", "10"},
-        {"an emptied field sets 0", "Ge", 3, "", "0"},
+        {"an emptied field is not transferred", "Ge", 3, "", "10"},
+        {"blanks only are not transferred", "Ge", 3, "   ", "10"},
+        {"a tab is not transferred", "Ge", 3, "\t", "10"},
+        {"an emptied Sport field is not transferred", "Sport", kSport, "", "10"},
         {"16 outside the Sport column is skipped", "Mat", 2, "16", "10"},
         {"a negative number is skipped", "Mat", 2, "-3", "10"},
         {"Sport A", "Sport", kSport, "A", "Attest"},

@@ -1,5 +1,6 @@
 #include "services/VersionCheck.h"
 
+#include "services/BackgroundVersionCheck.h"
 #include "services/Settings.h"
 #include "tests/services/TestHttpsServer.h"
 #include "tests/support/FileSizeLimit.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -46,6 +48,9 @@ private slots:
     void unwritableDownloadFolderCountsAsCurrent();
     void cutWriteKeepsTheOldFile();
     void hostComesFromTheSettings();
+    void backgroundCheckAnswersLater_data();
+    void backgroundCheckAnswersLater();
+    void backgroundCheckEndsByTheDeadline();
 
     void formulaOfTheFirstTwoBytes_data();
     void formulaOfTheFirstTwoBytes();
@@ -233,6 +238,50 @@ void VersionCheckTest::hostComesFromTheSettings()
     check.setDownloadFolder(m_downloadFolder);
     QVERIFY(!check.isCurrent());
     QVERIFY(check.updateMessage().text.endsWith(server.host() + QStringLiteral("/bildungsangebote/bg/service")));
+}
+
+void VersionCheckTest::backgroundCheckAnswersLater_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("outdated");
+    QTest::addRow("45") << QByteArray("45") << false;
+    QTest::addRow("46") << QByteArray("46") << true;
+}
+
+void VersionCheckTest::backgroundCheckAnswersLater()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, outdated);
+    TestHttpsServer server;
+    QVERIFY(server.listen());
+    server.setResponse(200, content);
+    BackgroundVersionCheck background(checkAgainst(server.host()));
+    QSignalSpy answered(&background, &BackgroundVersionCheck::answered);
+
+    background.start();
+    // start() returns before the server has been asked: nothing is known yet.
+    QVERIFY(!background.isAnswered());
+    QVERIFY(!background.updateMessageIfOutdated().has_value());
+    QVERIFY(answered.wait(10000));
+    QCOMPARE(answered.count(), 1);
+    QVERIFY(background.isAnswered());
+    QCOMPARE(background.updateMessageIfOutdated().has_value(), outdated);
+    QCOMPARE(server.requestedPaths(), QStringList{VersionCheck::versionFilePath()});
+}
+
+void VersionCheckTest::backgroundCheckEndsByTheDeadline()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    VersionCheck check = checkAgainst(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+    check.setTimeout(300ms);
+    BackgroundVersionCheck background(check);
+    QSignalSpy answered(&background, &BackgroundVersionCheck::answered);
+    background.start();
+    QVERIFY(!background.isAnswered());
+    QVERIFY(answered.wait(10000));
+    // A check that ran out of time counts as current.
+    QVERIFY(!background.updateMessageIfOutdated().has_value());
 }
 
 void VersionCheckTest::formulaOfTheFirstTwoBytes_data()

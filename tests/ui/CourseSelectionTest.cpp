@@ -2,6 +2,7 @@
 #include "core/RetiredCourses.h"
 #include "core/RuleMessages.h"
 #include "core/SubjectCodes.h"
+#include "services/BackgroundVersionCheck.h"
 #include "services/VersionCheck.h"
 #include "tests/support/KurswahlFixtures.h"
 #include "tests/support/SheetFixtures.h"
@@ -18,11 +19,13 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTcpServer>
 #include <QTest>
 
 #include <functional>
@@ -36,6 +39,7 @@ private slots:
     void freshFormToPassedAbitur();
     void theWholeFlowByKeyboardAlone();
     void outdatedProgramOpensNoDialog();
+    void pendingVersionCheckDoesNotHoldTheDialog();
     void migrationMessagesInRowOrderAndCancelKeepsTheMigration();
     void cancelChangesNothing();
     void bllInTheSecondLkLabelsTheFifthExam();
@@ -235,6 +239,8 @@ void CourseSelectionTest::theWholeFlowByKeyboardAlone()
     frame()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frame()));
     QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    // Entering points comes next.
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(form::pointsListId(0, 0)));
 
     for (int r = 0; r < kGridRows; ++r) {
         for (int q = 0; q < 4; ++q) {
@@ -293,6 +299,28 @@ void CourseSelectionTest::outdatedProgramOpensNoDialog()
     // Nothing else happens: no migration, no evaluation.
     QVERIFY(view()->sheet().rows == sheet.rows);
     QVERIFY(!view()->isEvaluating());
+}
+
+// A server that takes the connection and never answers, as a network that swallows every packet:
+// the dialog opens at once and the check goes on behind it.
+void CourseSelectionTest::pendingVersionCheckDoesNotHoldTheDialog()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    VersionCheck check(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+    check.setTimeout(std::chrono::minutes(10));
+    BackgroundVersionCheck background(check);
+    background.start();
+    CourseSelectionCommand::setVersionQuery([&background] { return background.updateMessageIfOutdated(); });
+    const auto restore = qScopeGuard([] { CourseSelectionCommand::setVersionQuery({}); });
+
+    bool answeredWhenShown = true;
+    QVERIFY(runCommand([&](Pruefungsfachwaehlen& dialog) {
+        answeredWhenShown = background.isAnswered();
+        dialog.reject();
+    }));
+    QVERIFY(!answeredWhenShown);
+    QCOMPARE(messageBoxes().count(), 0);
 }
 
 void CourseSelectionTest::migrationMessagesInRowOrderAndCancelKeepsTheMigration()

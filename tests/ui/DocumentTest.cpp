@@ -48,6 +48,7 @@ private slots:
     void failedSaveKeepsTheDocumentModified();
     void recentFilesKeepTheFourNewest();
     void recentFileThatCannotBeOpenedLeavesTheList();
+    void newStudentIsProposedByNameAndClassInTheLastFolder();
     void droppedFileIsOpened();
     void closingAsksToSave();
 
@@ -264,7 +265,7 @@ void DocumentTest::openShowsTheStudentAndStartsTheEvaluation()
     QString error = openThroughMenu(path);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(fileDialogs().captions(), QStringList{QStringLiteral("Öffnen")});
-    QVERIFY(fileDialogs().filters().first().contains(QStringLiteral("Zensio Files (*.zsn)")));
+    QVERIFY(fileDialogs().filters().first().contains(QStringLiteral("Zensio-Dateien (*.zsn)")));
     QCOMPARE(control<QLineEdit>(form::kStudentName)->text(), QStringLiteral("Bert"));
     QCOMPARE(frame()->windowTitle(), QStringLiteral("bert.zsn[*] - Zensio"));
     QVERIFY(view()->isEvaluating());
@@ -463,6 +464,35 @@ void DocumentTest::recentFileThatCannotBeOpenedLeavesTheList()
     QCOMPARE(messageBoxes().count(), 1);
     QVERIFY(!action(command::kFileMruFirst)->isEnabled());
     QCOMPARE(action(command::kFileMruFirst)->text(), QStringLiteral("Letzte Datei"));
+}
+
+// The name typed into the form counts, before any tick; without a file used before, the home folder.
+void DocumentTest::newStudentIsProposedByNameAndClassInTheLastFolder()
+{
+    control<QLineEdit>(form::kStudentName)->setText(QStringLiteral("Anna Berger"));
+    control<QLineEdit>(form::kClassName)->setText(QStringLiteral("BG 13a"));
+    QVERIFY(triggerCommand(command::kFileSaveAs));
+    QCOMPARE(fileDialogs().proposals().last(), QDir::home().filePath(QStringLiteral("Berger_Anna_BG13a.zsn")));
+
+    QDir(testFolder()).mkdir(QStringLiteral("klasse"));
+    const QString used = writeGradeFile(QStringLiteral("klasse/vorher.zsn"), namedSheet("Karl"));
+    QVERIFY(document()->openDocument(used));
+    document()->newDocument();
+    control<QLineEdit>(form::kStudentName)->setText(QStringLiteral("Berger, Anna"));
+    control<QLineEdit>(form::kClassName)->setText(QStringLiteral("BG/13a"));
+    QVERIFY(triggerCommand(command::kFileSave));
+    QCOMPARE(fileDialogs().proposals().last(),
+             QDir(QFileInfo(used).canonicalPath()).filePath(QStringLiteral("Berger_Anna_BG13a.zsn")));
+
+    document()->newDocument();
+    QVERIFY(triggerCommand(command::kFileSave));
+    QCOMPARE(QFileInfo(fileDialogs().proposals().last()).fileName(), QStringLiteral("Unbenannt.zsn"));
+
+    // A folder removed since then is no place to propose.
+    QFile::remove(used);
+    QDir(testFolder()).rmdir(QStringLiteral("klasse"));
+    QVERIFY(triggerCommand(command::kFileSave));
+    QCOMPARE(fileDialogs().proposals().last(), QDir::home().filePath(QStringLiteral("Unbenannt.zsn")));
 }
 
 void DocumentTest::droppedFileIsOpened()

@@ -28,6 +28,7 @@ private slots:
     void wrongPasswordIsRefused_data();
     void wrongPasswordIsRefused();
     void wrongPasswordKeepsTheEarlierNote();
+    void wrongPasswordBeforeAnyIsSetSaysHowToSetOne();
     void cancelKeepsTheNoteAndShowsNoMessage_data();
     void cancelKeepsTheNoteAndShowsNoMessage();
     void passwordIsEmptiedAfterEveryAttempt();
@@ -210,6 +211,25 @@ void ExamAdmissionTest::wrongPasswordKeepsTheEarlierNote()
     admitWith(QStringLiteral("kov-ri-tap"), CPwZulassungDlg::kRefuseButton);
     QCOMPARE(note(), admitted);
     QCOMPARE(messageBoxes().count(), 1);
+}
+
+void ExamAdmissionTest::wrongPasswordBeforeAnyIsSetSaysHowToSetOne()
+{
+    setToday(5, 3, 2026);
+    Settings().resetToDefaults();
+    ModalDialogDriver driver([](QDialog& dialog) {
+        auto& shown = static_cast<CPwZulassungDlg&>(dialog);
+        typePassword(shown, QStringLiteral("kov-ri-tap"));
+        shown.control<QPushButton>(CPwZulassungDlg::kAdmitButton)->click();
+    });
+    control<QPushButton>(form::kAdmissionButton)->click();
+    QVERIFY(driver.closedByAction());
+    QCOMPARE(note(), QString());
+    QCOMPARE(messageBoxes().count(), 1);
+    QCOMPARE(messageBoxes().last().request.text,
+             QStringLiteral("Das eingegebene Passwort ist falsch!\n\nFür dieses Benutzerkonto wurde noch kein "
+                            "Zulassungspasswort gesetzt. Die Schule setzt es am Terminal mit "
+                            "„zensio --set-admission-password“."));
 }
 
 void ExamAdmissionTest::cancelKeepsTheNoteAndShowsNoMessage_data()

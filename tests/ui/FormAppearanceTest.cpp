@@ -7,6 +7,7 @@
 #include "uikit/DialogBuilder.h"
 #include "uikit/DialogTemplateParser.h"
 #include "uikit/DropDownList.h"
+#include "uikit/GreyedLook.h"
 #include "uikit/ListBox.h"
 #include "uikit/MarkLayer.h"
 
@@ -49,6 +50,7 @@ private slots:
     void choosingAMessageMarksWhatItConcerns();
     void theChosenMessageSurvivesTicksWhileRaised();
     void withoutCoursesTheCourseButtonLeads();
+    void longMessagesWrapInTheList();
     void enterPressesTheFocusedButton();
     void screenReadersHearWhatEachControlIs();
     void tipsExplainTheLogoAndTheMandatoryTicks();
@@ -461,8 +463,10 @@ void FormAppearanceTest::theChosenMessageSurvivesTicksWhileRaised()
     tick();
     auto* list = control<ListBox>(form::kMessageList);
     QVERIFY(list->count() >= 2);
-    // Without a choice of the user the first message is selected, as always, and nothing is marked.
+    // Without a choice of the user the first message is the current entry, not a selected one that
+    // would look chosen, and nothing is marked.
     QCOMPARE(list->currentRow(), 0);
+    QVERIFY(list->selectedItems().isEmpty());
     QVERIFY(view()->marks()->pointedOut().isEmpty());
     QCOMPARE(frame()->statusBar()->currentMessage(), QStringLiteral("Bereit"));
 
@@ -486,7 +490,23 @@ void FormAppearanceTest::theChosenMessageSurvivesTicksWhileRaised()
     QVERIFY(view()->chosenMessage().isEmpty());
     QVERIFY(view()->marks()->pointedOut().isEmpty());
     QCOMPARE(list->currentRow(), 0);
+    QVERIFY(list->selectedItems().isEmpty());
     QCOMPARE(frame()->statusBar()->currentMessage(), QStringLiteral("Bereit"));
+}
+
+void FormAppearanceTest::longMessagesWrapInTheList()
+{
+    auto* list = control<ListBox>(form::kMessageList);
+    // As wide as the fonts of a real desktop make this message, whatever the platform's font.
+    QString message = QStringLiteral("Sie haben zu viele GKs eingebracht, bitte wählen sie 24!");
+    while (list->fontMetrics().horizontalAdvance(message) <= list->viewport()->width())
+        message.prepend(QStringLiteral("Sehr "));
+    list->addEntry(message);
+    const QRect shown = list->visualItemRect(list->item(list->count() - 1));
+    QVERIFY2(shown.width() <= list->viewport()->width(), qPrintable(QString::number(shown.width())));
+    QVERIFY(shown.height() >= 2 * list->fontMetrics().height());
+    QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+    list->clear();
 }
 
 void FormAppearanceTest::withoutCoursesTheCourseButtonLeads()
@@ -497,7 +517,14 @@ void FormAppearanceTest::withoutCoursesTheCourseButtonLeads()
     QVERIFY(hint->isVisible());
     QCOMPARE(hint->text(), QStringLiteral("Zuerst „Prüfungsfächer wählen“ klicken, dann die Punkte eintragen."));
     QVERIFY(hint->fontMetrics().horizontalAdvance(hint->text()) <= hint->width());
-    QCOMPARE(hint->palette().color(QPalette::WindowText), hint->palette().color(QPalette::PlaceholderText));
+    // Grey, yet readable, and clear of every other label, such as the column headings.
+    const QPalette& colours = hint->palette();
+    QVERIFY(colours.color(QPalette::WindowText) != view()->palette().color(QPalette::WindowText));
+    QVERIFY(contrastRatio(colours.color(QPalette::WindowText), colours.color(QPalette::Window)) >= 4.5);
+    for (const QWidget* other : hint->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != hint && other->isVisible() && qobject_cast<const QGroupBox*>(other) == nullptr)
+            QVERIFY2(!other->geometry().intersects(hint->geometry()), qPrintable(other->objectName()));
+    }
     frame()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frame()));
     QVERIFY(triggerCommand(command::kFileNew));

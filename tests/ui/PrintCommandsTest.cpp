@@ -1,12 +1,16 @@
 #include "core/ReportFigures.h"
+#include "print/GradeFileReport.h"
+#include "print/ReportPageSetup.h"
 #include "tests/support/SheetFixtures.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "tests/ui/support/ModalDialogDriver.h"
+#include "tests/ui/support/PdfPages.h"
 #include "ui/Commands.h"
 #include "ui/FormControls.h"
 
 #include <QAction>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -25,6 +29,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
+
 // The frame's print commands "Drucken...", "Seitenansicht" and "Druckereinrichtung...", driven
 // through Qt's real dialogs. The frame's printer writes PDF files here, so no printer is needed.
 class PrintCommandsTest : public GuiTestBase
@@ -41,6 +47,9 @@ private slots:
     void previewShowsOnePageWhateverTheRange();
     void previewOpensLargeAtTheFullWidth();
     void pagesHaveMarginsOfFifteenMillimetres();
+    void printedPageEqualsThePdf_data();
+    void printedPageEqualsThePdf();
+    void previewShowsThePageOfThePdf();
     void printButtonOfThePreviewKeepsTheRange_data();
     void printButtonOfThePreviewKeepsTheRange();
     void reportWritesItsValuesIntoTheResultFields();
@@ -291,6 +300,90 @@ void PrintCommandsTest::pagesHaveMarginsOfFifteenMillimetres()
     const QMarginsF margins = frame()->printer().pageLayout().margins(QPageLayout::Millimeter);
     for (qreal margin : {margins.left(), margins.top(), margins.right(), margins.bottom()})
         QVERIFY2(qAbs(margin - 15.0) < 0.5, qPrintable(QString::number(margin)));
+}
+
+void PrintCommandsTest::printedPageEqualsThePdf_data()
+{
+    QTest::addColumn<bool>("fromPreview");
+    QTest::addRow("Drucken") << false;
+    QTest::addRow("Seitenansicht, Drucken") << true;
+}
+
+// The page printed from the window and the PDF that zensio --pdf writes for the same grade file
+// (the same reportOfGradeFile and ReportBook) hold every word, rule and the logo in one place,
+// although the window's printer has its own resolution and margins of 15 mm.
+void PrintCommandsTest::printedPageEqualsThePdf()
+{
+    QFETCH(bool, fromPreview);
+    if (!PdfPages::toolsAvailable())
+        QSKIP("poppler-utils are not installed");
+    openStudent(QStringLiteral("Gleich.zsn"));
+    const QString printed = printToPdf(QStringLiteral("gedruckt.pdf"));
+    frame()->printer().setResolution(1200);
+
+    std::unique_ptr<ModalDialogDriver> printDialog;
+    ModalDialogDriver driver([&](QDialog& dialog) {
+        if (!fromPreview) {
+            dialog.accept();
+            return;
+        }
+        for (QToolBar* bar : dialog.findChildren<QToolBar*>()) {
+            for (QAction* entry : bar->actions()) {
+                if (entry->text() == QStringLiteral("Drucken") || entry->text() == QStringLiteral("Print")) {
+                    printDialog = std::make_unique<ModalDialogDriver>([](QDialog& inner) { inner.accept(); });
+                    entry->trigger();
+                    return;
+                }
+            }
+        }
+    });
+    QVERIFY(triggerCommand(fromPreview ? command::kFilePrintPreview : command::kFilePrint));
+    QVERIFY(driver.closedByAction());
+    QVERIFY(!fromPreview || (printDialog != nullptr && printDialog->closedByAction()));
+    QCOMPARE(messageBoxes().count(), 0);
+
+    const QString expected = QDir(testFolder()).filePath(QStringLiteral("zensio-pdf.pdf"));
+    GradeFileReport report =
+        reportOfGradeFile(QFile::encodeName(QDir(testFolder()).filePath(QStringLiteral("Gleich.zsn"))).toStdString(),
+                          QDate::currentDate());
+    QVERIFY(report.job.has_value());
+    QString error;
+    QVERIFY2(report.job->writePdf(expected, error), qPrintable(error));
+
+    const QList<PdfWord> printedWords = PdfPages::words(printed);
+    QVERIFY(!printedWords.isEmpty());
+    QVERIFY(std::any_of(printedWords.begin(), printedWords.end(),
+                        [](const PdfWord& word) { return word.text == QStringLiteral("-1-"); }));
+    const QString difference = PdfPages::wordDifference(printedWords, PdfPages::words(expected), 0.5);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    const QList<QImage> printedPages = PdfPages::pictures(printed, 50);
+    const QList<QImage> expectedPages = PdfPages::pictures(expected, 50);
+    QCOMPARE(printedPages.size(), 1);
+    QCOMPARE(expectedPages.size(), 1);
+    const double share = PdfPages::differingPixelShare(printedPages.first(), expectedPages.first());
+    QVERIFY2(share < 0.001, qPrintable(QString::number(share)));
+    // The printer keeps the page the user set up for other prints.
+    QCOMPARE(frame()->printer().resolution(), 1200);
+    QVERIFY(qAbs(frame()->printer().pageLayout().margins(QPageLayout::Millimeter).left() - 15.0) < 0.5);
+}
+
+void PrintCommandsTest::previewShowsThePageOfThePdf()
+{
+    openStudent(QStringLiteral("Vorschau.zsn"));
+    frame()->printer().setPageOrientation(QPageLayout::Landscape);
+    QPageLayout shownLayout;
+    int shownResolution = 0;
+    ModalDialogDriver driver([&](QDialog& dialog) {
+        shownLayout = frame()->printer().pageLayout();
+        shownResolution = frame()->printer().resolution();
+        dialog.reject();
+    });
+    QVERIFY(triggerCommand(command::kFilePrintPreview));
+    QVERIFY(driver.closedByAction());
+    QVERIFY(shownLayout.isEquivalentTo(reportPageLayout()));
+    QCOMPARE(shownResolution, kReportResolution);
+    QCOMPARE(frame()->printer().pageLayout().orientation(), QPageLayout::Landscape);
+    frame()->printer().setPageOrientation(QPageLayout::Portrait);
 }
 
 void PrintCommandsTest::printButtonOfThePreviewKeepsTheRange_data()

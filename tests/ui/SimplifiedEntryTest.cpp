@@ -6,6 +6,7 @@
 #include "ui/FormControls.h"
 #include "ui/VereinfNoteneingDlg.h"
 #include "uikit/DropDownList.h"
+#include "uikit/GreyedLook.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -214,7 +215,9 @@ void SimplifiedEntryTest::typedEntriesOfATickedSemester_data()
     QTest::addColumn<QString>("expected");
     QTest::addRow("a number") << kDeuQ1 << "7" << 0 << 0 << "7";
     QTest::addRow("zero") << kDeuQ1 << "0" << 0 << 0 << "0";
-    QTest::addRow("emptied field sets 0") << kDeuQ1 << "" << 0 << 0 << "0";
+    QTest::addRow("emptied field is not transferred") << kDeuQ1 << "" << 0 << 0 << "10";
+    QTest::addRow("blanks only are not transferred") << kDeuQ1 << "   " << 0 << 0 << "10";
+    QTest::addRow("emptied Sport field is not transferred") << kSportQ1 << "" << passing::kSport << 0 << "10";
     QTest::addRow("16 outside Sport is skipped") << kDeuQ1 << "16" << 0 << 0 << "10";
     QTest::addRow("above 15 is skipped") << kDeuQ1 << "99" << 0 << 0 << "10";
     QTest::addRow("Sport A") << kSportQ1 << "A" << passing::kSport << 0 << "Attest";
@@ -369,6 +372,12 @@ void SimplifiedEntryTest::untickedSemestersAreGreyedUntilTicked()
             for (QLineEdit* edit : fieldsOf(q))
                 QVERIFY(!edit->isEnabled());
         }
+        // Greyed, yet their values read at 4.5:1.
+        const QPalette& shown = field(dialog, kDeuQ1)->palette();
+        const QColor value = shown.color(QPalette::Disabled, QPalette::Text);
+        QVERIFY(value != shown.color(QPalette::Active, QPalette::Text));
+        QVERIFY2(contrastRatio(value, shown.color(QPalette::Disabled, QPalette::Base)) >= 4.5,
+                 qPrintable(value.name()));
         // Typing into a greyed field does nothing.
         QTest::keyClicks(field(dialog, kDeuQ1), QStringLiteral("3"));
         QCOMPARE(text(dialog, kDeuQ1), QStringLiteral("10"));

@@ -4,6 +4,7 @@
 #include "tests/support/ExampleSheets.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "tests/ui/support/ModalDialogDriver.h"
+#include "tests/ui/support/PdfPages.h"
 #include "ui/Commands.h"
 #include "ui/FormControls.h"
 #include "ui/GradeChart.h"
@@ -347,6 +348,22 @@ void YearOverviewWindowTest::printAllIsOneJobOfTheShownStudents()
     const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
     QVERIFY(text.contains(QStringLiteral("Ergebnisse für Ben Schmidt")));
     QVERIFY(text.contains(QStringLiteral("Ergebnisse für Emil Zander")));
+
+    // The printed pages and "Alle Berichte als PDF" hold every word and the logo in one place.
+    if (!PdfPages::toolsAvailable())
+        return;
+    const QString saved = QDir(testFolder()).filePath(QStringLiteral("berichte.pdf"));
+    fileDialogs().setNextFileName(saved);
+    menuAction("savePdf")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saved), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(window().findChild<QWidget*>(QStringLiteral("pdfProgress")) == nullptr, 60000);
+    const QString difference = PdfPages::wordDifference(PdfPages::words(pdf), PdfPages::words(saved), 0.5);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    const QList<QImage> printedPages = PdfPages::pictures(pdf, 50);
+    const QList<QImage> savedPages = PdfPages::pictures(saved, 50);
+    QCOMPARE(printedPages.size(), savedPages.size());
+    for (qsizetype i = 0; i < printedPages.size(); ++i)
+        QVERIFY(PdfPages::differingPixelShare(printedPages.at(i), savedPages.at(i)) < 0.001);
 }
 
 void YearOverviewWindowTest::slowReadingShowsProgressAndCanBeCancelled()
