@@ -82,4 +82,5 @@ void CourseSelectionCommand::takeOverChoice()
         m_view.addRuleMessage(number);
 
     m_view.startEvaluation();
+    m_view.announceEdit();
 }
