@@ -67,6 +67,9 @@ struct GradeFileEvaluation {
     std::optional<BestChoiceEvaluation> best;
 
     int lkBlock() const { return lk[kLkBlockTotal]; }
+    // The window shows a grade only for a sheet that has passed; so do the year overview and its
+    // exports. The command line's output keeps the computed grade of every sheet.
+    bool showsGrade() const { return readable && passed; }
     // A failing sheet and an unreadable file are both marked in red.
     bool failing() const { return !readable || !passed; }
     // What the best choice adds to the GK block, 0 when the ticks are already best; empty when

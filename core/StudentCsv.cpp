@@ -48,7 +48,7 @@ std::string studentCsvHeader()
     return header + kCsvLineEnd;
 }
 
-std::string studentCsvLine(const GradeFileEvaluation& row)
+std::string studentCsvLine(const GradeFileEvaluation& row, FailedGrade failedGrade)
 {
     // Names come from file names and files: shown, never acted on by a terminal or a spreadsheet.
     const auto name = [](std::string_view text) { return withoutFormula(printableText(text)); };
@@ -62,7 +62,8 @@ std::string studentCsvLine(const GradeFileEvaluation& row)
         fields[5] = std::to_string(row.gkSum);
         fields[6] = std::to_string(row.examBlock);
         fields[7] = std::to_string(row.total);
-        fields[8] = withDecimalComma(row.grade);
+        if (row.showsGrade() || failedGrade == FailedGrade::Written)
+            fields[8] = withDecimalComma(row.grade);
         fields[9] = withoutFormula(row.resultText);
         fields[10] = withoutFormula(messagesLine(row));
     } else {

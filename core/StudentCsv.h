@@ -23,7 +23,11 @@ std::string withoutFormula(std::string_view text);
 bool startsLikeFormula(std::string_view text);
 // The header line, CR LF included.
 std::string studentCsvHeader();
+// Whether a line carries the grade of a sheet that has not passed: the command line's output
+// does, as it always has; the year overview's export shows none, as the window does.
+enum class FailedGrade { Written, Left };
+
 // One line, CR LF included. An unreadable file has its error under "Ergebnis" and the figures
 // empty. Control characters and undecodable bytes of the file name, the name and the class show
 // as U+FFFD; every text cell goes through withoutFormula.
-std::string studentCsvLine(const GradeFileEvaluation& row);
+std::string studentCsvLine(const GradeFileEvaluation& row, FailedGrade failedGrade = FailedGrade::Written);

@@ -41,7 +41,10 @@ bool writeRow(lxw_worksheet* sheet, lxw_row_t line, const GradeFileEvaluation& r
     text(row.className);
     for (const int value : {row.lkBlock(), row.gkCount, row.gkSum, row.examBlock, row.total})
         number(value, formats.text);
-    number(gradeNumber(row), formats.grade);
+    if (row.showsGrade())
+        number(gradeNumber(row), formats.grade);
+    else
+        ++column;
     text(row.resultText);
     text(messagesLine(row));
     if (const std::optional<int> gain = row.bestGain())
@@ -94,7 +97,7 @@ bool writeStudentCsv(const QString& path, const std::vector<GradeFileEvaluation>
     std::string text = kUtf8ByteOrderMark;
     text += studentCsvHeader();
     for (const GradeFileEvaluation& row : rows)
-        text += studentCsvLine(row);
+        text += studentCsvLine(row, FailedGrade::Left);
     return writeWholeFile(path, QByteArray::fromStdString(text));
 }
 

@@ -101,30 +101,11 @@ void BestChoiceCommand::placeBelowGrid(QDialog& dialog) const
 
 void BestChoiceCommand::apply(const CountedChoice& choice)
 {
-    m_undo.clear();
     for (const auto& [cells, counted] : {std::pair{ticksAdded(choice), true}, std::pair{ticksRemoved(choice), false}}) {
-        for (const SemesterCell& cell : cells) {
-            QCheckBox* box = countedBox(cell);
-            m_undo.push_back({cell, box->isChecked()});
-            box->setChecked(counted);
-        }
+        for (const SemesterCell& cell : cells)
+            countedBox(cell)->setChecked(counted);
     }
-    emit undoAvailabilityChanged(canUndo());
-}
-
-void BestChoiceCommand::undo()
-{
-    for (const PreviousTick& previous : m_undo)
-        countedBox(previous.cell)->setChecked(previous.counted);
-    forgetUndo();
-}
-
-void BestChoiceCommand::forgetUndo()
-{
-    const bool had = canUndo();
-    m_undo.clear();
-    if (had)
-        emit undoAvailabilityChanged(false);
+    m_view.announceEdit();
 }
 
 void BestChoiceCommand::highlight(const CountedChoice& choice)

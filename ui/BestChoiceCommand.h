@@ -18,7 +18,7 @@ class QPushButton;
 
 // "Beste Wertung" of button 1163 and the Extras menu: the dialog on the form's sheet, the cells
 // it would change marked in the grid while it is open, its ticks set through the form's boxes on
-// "Übernehmen" (the next tick evaluates them), and one undo of those ticks. On every tick it
+// "Übernehmen" (the next tick evaluates them; the form's undo gives them back). On every tick it
 // shows or hides the hint beside the GK count.
 class BestChoiceCommand : public QObject
 {
@@ -30,12 +30,6 @@ public:
     bool available() const { return m_available; }
     void run();
 
-    bool canUndo() const { return !m_undo.empty(); }
-    // Gives the boxes that the last "Übernehmen" changed their ticks back.
-    void undo();
-    // The form forgets the undo whenever its rows may change: a reset, a load, a course selection.
-    void forgetUndo();
-
     // Follows the form's sheet; the form calls it whenever it shows the sheet.
     void refreshAvailability();
     // The hint of a better choice for the sheet of this tick, or none.
@@ -46,14 +40,8 @@ public:
 
 signals:
     void availabilityChanged(bool available);
-    void undoAvailabilityChanged(bool available);
 
 private:
-    struct PreviousTick {
-        SemesterCell cell;
-        bool counted = false;
-    };
-
     QCheckBox* countedBox(const SemesterCell& cell) const;
     DropDownList* pointsList(const SemesterCell& cell) const;
     void placeBelowGrid(QDialog& dialog) const;
@@ -65,6 +53,5 @@ private:
     QPushButton* m_button;
     QLabel* m_hint;
     bool m_available = false;
-    std::vector<PreviousTick> m_undo;
     std::vector<std::pair<DropDownList*, QPalette>> m_highlighted;
 };

@@ -84,6 +84,7 @@ void CourseSelectionCommand::takeOverChoice()
         m_view.addRuleMessage(number);
 
     m_view.startEvaluation();
+    m_view.announceEdit();
     focusFirstPointsList();
 }
 

@@ -63,10 +63,10 @@ qreal FormZoom::fitting() const
         const QSize page = DialogBuilder::pageSize(m_form, zoom);
         return page.width() <= room.width() && page.height() <= room.height();
     };
-    if (!fits(kMinZoom))
-        return kMinZoom;
+    if (!fits(kLeastFitting))
+        return kLeastFitting;
     // Hundredths are fine enough: the fonts know no finer steps.
-    int low = static_cast<int>(std::round(kMinZoom * 100));
+    int low = static_cast<int>(std::round(kLeastFitting * 100));
     int high = static_cast<int>(std::round(kMaxZoom * 100));
     while (low < high) {
         const int middle = (low + high + 1) / 2;

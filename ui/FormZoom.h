@@ -9,8 +9,9 @@ class QWidget;
 struct DialogTemplate;
 
 // The form's zoom: the template's font and every place scaled together. Until the user chooses
-// one it follows the visible area, so that the whole form shows; a chosen zoom is kept in the
-// settings and may need the scroll bars.
+// one it follows the visible area, so that the whole form shows, but never below the platform's
+// own scale (1.0), where the controls stay readable and the area scrolls instead; a chosen zoom is
+// kept in the settings and may need the scroll bars.
 class FormZoom : public QObject
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ public:
     static constexpr qreal kMinZoom = 0.5;
     static constexpr qreal kMaxZoom = 3.0;
     static constexpr qreal kZoomStep = 0.1;
+    // Following the area never shrinks the form below this.
+    static constexpr qreal kLeastFitting = 1.0;
 
     // The page holds the controls built from the template; the area shows the page.
     FormZoom(const DialogTemplate& form, QWidget& page, const ControlMap& controls, const QAbstractScrollArea& area);
@@ -44,7 +47,7 @@ signals:
 private:
     void choose(qreal zoom);
     void apply(qreal zoom);
-    // The largest zoom at which the whole form fits the visible area.
+    // The largest zoom at which the whole form fits the visible area, at least kLeastFitting.
     qreal fitting() const;
 
     const DialogTemplate& m_form;

@@ -1,10 +1,12 @@
 #include "ui/MainFrame.h"
 
 #include "ui/BestChoiceCommand.h"
+#include "ui/ColumnPaste.h"
 #include "ui/Commands.h"
 #include "ui/ExamTargetsDialog.h"
 #include "ui/MainMenu.h"
 #include "ui/PrintCommands.h"
+#include "ui/SheetHistory.h"
 #include "ui/SimplifiedEntryCommand.h"
 #include "ui/YearOverviewWindow.h"
 #include "ui/ZensioDoc.h"
@@ -13,6 +15,7 @@
 #include "uikit/ScreenFit.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -24,6 +27,7 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -43,7 +47,8 @@ const QPoint kOffset(5, 5);
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent), m_view(new CZensioView(this)), m_document(new CZensioDoc(*m_view, this)),
       m_printing(std::make_unique<PrintCommands>(*this, *m_view, *m_document)),
-      m_simplifiedEntry(std::make_unique<SimplifiedEntryCommand>(*this, *m_view))
+      m_simplifiedEntry(std::make_unique<SimplifiedEntryCommand>(*this, *m_view)),
+      m_history(new SheetHistory(*m_view, this)), m_paste(std::make_unique<ColumnPaste>(*m_view))
 {
     setObjectName(QStringLiteral("mainFrame"));
     setCentralWidget(m_view);
@@ -174,6 +179,12 @@ void CMainFrame::createStatusBar()
     });
     bar->showMessage(kIdleText);
 
+    m_zoomLevel = new QLabel(bar);
+    m_zoomLevel->setObjectName(QStringLiteral("zoomLevel"));
+    bar->insertPermanentWidget(0, m_zoomLevel);
+    connect(&m_view->zoom(), &FormZoom::zoomed, this, &CMainFrame::showZoomLevel);
+    showZoomLevel();
+
     QAction* toggle = m_actions.value(command::kViewStatusBar);
     toggle->setCheckable(true);
     toggle->setChecked(true);
@@ -257,21 +268,51 @@ void CMainFrame::connectCommands()
     setCommandHandler(command::kZoomOut, [this] { m_view->zoom().zoomOut(); });
     setCommandHandler(command::kZoomToFit, [this] { m_view->zoom().zoomToFit(); });
     setCommandHandler(command::kYearOverview, [this] { yearOverview().chooseFolder(); });
+    setCommandHandler(command::kEditPaste, [this] { paste(); });
     connectBestChoice();
+    connectHistory();
 }
 
 void CMainFrame::connectBestChoice()
 {
     BestChoiceCommand& best = m_view->bestChoice();
     QAction* open = m_actions.value(command::kBestChoice);
-    QAction* undo = m_actions.value(command::kEditUndo);
     setCommandHandler(command::kBestChoice, [&best] { best.run(); });
-    setCommandHandler(command::kEditUndo, [&best] { best.undo(); });
-    // Both are greyed until the form has courses and the choice something to undo.
+    // Greyed until the form has courses.
     open->setEnabled(best.available());
-    undo->setEnabled(best.canUndo());
     connect(&best, &BestChoiceCommand::availabilityChanged, open, &QAction::setEnabled);
-    connect(&best, &BestChoiceCommand::undoAvailabilityChanged, undo, &QAction::setEnabled);
+}
+
+void CMainFrame::connectHistory()
+{
+    QAction* undo = m_actions.value(command::kEditUndo);
+    QAction* redo = m_actions.value(command::kEditRedo);
+    setCommandHandler(command::kEditUndo, [this] { m_history->undo(); });
+    setCommandHandler(command::kEditRedo, [this] { m_history->redo(); });
+    undo->setEnabled(m_history->stack().canUndo());
+    redo->setEnabled(m_history->stack().canRedo());
+    connect(m_history, &SheetHistory::canUndoChanged, undo, &QAction::setEnabled);
+    connect(m_history, &SheetHistory::canRedoChanged, redo, &QAction::setEnabled);
+    connect(m_view, &CZensioView::edited, m_history, &SheetHistory::record);
+    connect(m_view, &CZensioView::evaluated, m_history, &SheetHistory::record);
+    connect(m_view, &CZensioView::sheetReplaced, m_history, &SheetHistory::restart);
+    connect(m_document, &CZensioDoc::documentReplaced, m_history, &SheetHistory::restart);
+}
+
+void CMainFrame::paste()
+{
+    if (!m_paste->paste(QGuiApplication::clipboard()->text()))
+        return;
+    const QString problems = m_paste->problems();
+    if (!problems.isEmpty())
+        showMessageBox(this, problems, QStringLiteral("Einfügen"), MessageIcon::Warning);
+}
+
+void CMainFrame::showZoomLevel()
+{
+    const int percent = qRound(m_view->zoom().factor() * 100);
+    m_zoomLevel->setText(QStringLiteral("Zoom %1 %").arg(percent));
+    m_zoomLevel->setVisible(percent != 100);
 }
 
 void CMainFrame::connectDocument()
@@ -386,7 +427,14 @@ void CMainFrame::fitToForm()
         if (!available.contains(pos()))
             move(available.topLeft() + kOffset);
         // The window stays where it stands and gives up what would reach beyond the work area.
-        size = ScreenFit::of(*this, *screen).fitted(frameGeometry().topLeft(), size).size();
+        const ScreenFit fit = ScreenFit::of(*this, *screen);
+        const QSize wanted = size;
+        size = fit.fitted(frameGeometry().topLeft(), wanted).size();
+        // A form cut below scrolls; its scroll bar takes room beside it rather than from it.
+        if (size.height() < wanted.height())
+            size = fit.fitted(frameGeometry().topLeft(),
+                              wanted + QSize(m_view->verticalScrollBar()->sizeHint().width(), 0))
+                       .size();
     }
     resize(size);
 }

@@ -6,11 +6,14 @@
 #include <functional>
 #include <memory>
 
+class ColumnPaste;
 class CZensioDoc;
 class CZensioView;
 class PrintCommands;
+class QLabel;
 class QPrinter;
 class QToolBar;
+class SheetHistory;
 class SimplifiedEntryCommand;
 class YearOverviewWindow;
 
@@ -37,6 +40,9 @@ public:
     // Gives a command its handler (replacing an earlier one) and enables it.
     void setCommandHandler(int command, std::function<void()> handler);
 
+    // Undo and redo of the form's sheet.
+    SheetHistory& history() const { return *m_history; }
+
     // Sizes the window so that the whole form fits, growing or shrinking.
     void fitToForm();
     // The year overview, made when it is first asked for.
@@ -55,6 +61,10 @@ private:
     void createChangedOnDiskBar();
     void connectCommands();
     void connectBestChoice();
+    void connectHistory();
+    void paste();
+    // The form's zoom in the status bar while it is not the platform's own scale.
+    void showZoomLevel();
     void connectDocument();
     void updateTitle();
     void updateRecentFileMenu();
@@ -70,5 +80,8 @@ private:
     QHash<int, QMetaObject::Connection> m_handlers;
     std::unique_ptr<PrintCommands> m_printing;
     std::unique_ptr<SimplifiedEntryCommand> m_simplifiedEntry;
+    SheetHistory* m_history;
+    std::unique_ptr<ColumnPaste> m_paste;
+    QLabel* m_zoomLevel = nullptr;
     YearOverviewWindow* m_yearOverview = nullptr;
 };

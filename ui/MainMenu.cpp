@@ -35,6 +35,8 @@ std::vector<MenuDefinition> mainMenu()
          {
              {kEditUndo, QStringLiteral("&Rückgängig\tStrg+Z"),
               QStringLiteral("Macht den letzten Vorgang rückgängig.\nRückgängig")},
+             {kEditRedo, QStringLiteral("&Wiederherstellen\tStrg+Y"),
+              QStringLiteral("Stellt den zuletzt rückgängig gemachten Vorgang wieder her.\nWiederherstellen")},
              {},
              {kEditCut, QStringLiteral("&Ausschneiden\tStrg+X"),
               QStringLiteral("Überträgt die Auswahl in die Zwischenablage.\nAusschneiden")},
@@ -94,7 +96,8 @@ std::vector<Accelerator> acceleratorTable()
         {QKeySequence(Qt::SHIFT | Qt::Key_F6), kPreviousPane},  {QKeySequence(Qt::ALT | Qt::Key_Z), kReset},
         {QKeySequence(Qt::ALT | Qt::Key_5), kSetAllToFive},     {QKeySequence(Qt::ALT | Qt::Key_N), kSimplifiedEntry},
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), kZoomIn},       {QKeySequence(Qt::CTRL | Qt::Key_Minus), kZoomOut},
-        {QKeySequence(Qt::CTRL | Qt::Key_0), kZoomToFit},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), kZoomToFit},       {QKeySequence(Qt::CTRL | Qt::Key_Y), kEditRedo},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), kFilePrint},
     };
 }
 

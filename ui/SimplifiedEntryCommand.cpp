@@ -22,7 +22,11 @@ void SimplifiedEntryCommand::run()
 
     CVereinfNoteneingDlg dialog(&m_frame);
     dialog.entry() = prepareVereinfNoteneingabe(m_view.sheet());
-    if (dialog.exec() == QDialog::Accepted)
-        transferVereinfNoteneingabe(dialog.entry(), dialog.semesterChosen(), m_view.sheet());
+    if (dialog.exec() != QDialog::Accepted) {
+        m_view.exchange(CZensioView::Direction::ToControls);
+        return;
+    }
+    transferVereinfNoteneingabe(dialog.entry(), dialog.semesterChosen(), m_view.sheet());
     m_view.exchange(CZensioView::Direction::ToControls);
+    m_view.announceEdit();
 }

@@ -1,9 +1,11 @@
 #include "ui/YearExportCommands.h"
 
+#include "print/ClassList.h"
 #include "print/GradeFileReport.h"
 #include "print/ReportBook.h"
 #include "services/GradeTableExport.h"
 #include "services/StudentTableExport.h"
+#include "services/WholeFileWriter.h"
 #include "ui/YearOverviewFilter.h"
 #include "ui/YearOverviewModel.h"
 #include "uikit/FileDialogService.h"
@@ -171,6 +173,58 @@ void YearExportCommands::printAll()
     if (outcome == ReportBook::Outcome::Failed)
         showMessageBox(&m_owner, QStringLiteral("Der Druckvorgang konnte nicht gestartet werden."), QString(),
                        MessageIcon::Error);
+}
+
+ClassList YearExportCommands::classList(const QList<int>& columns) const
+{
+    QStringList headers;
+    for (int column : columns)
+        headers.append(m_filter.headerData(column, Qt::Horizontal).toString());
+    std::vector<ClassList::Row> rows;
+    for (int row = 0; row < m_filter.rowCount(); ++row) {
+        ClassList::Row shown;
+        for (int column : columns)
+            shown.cells.append(m_filter.index(row, column).data().toString());
+        shown.failing = m_model.student(m_filter.sourceRow(row)).failing();
+        rows.push_back(std::move(shown));
+    }
+    return ClassList(m_title, headers, std::move(rows));
+}
+
+void YearExportCommands::printClassList(const QList<int>& columns)
+{
+    if (m_filter.rowCount() == 0)
+        return;
+    const ClassList list = classList(columns);
+    // The reports' printer keeps its own page once the list is printed.
+    const QPageLayout reportLayout = m_printer.pageLayout();
+    m_printer.setPageSize(QPageSize(QPageSize::A4));
+    m_printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&m_printer, &m_owner);
+    dialog.setObjectName(QStringLiteral("classListDialog"));
+    if (dialog.exec() == QDialog::Accepted) {
+        m_printer.setDocName(m_title + QStringLiteral(" - Klassenliste"));
+        if (!list.paint(m_printer))
+            showMessageBox(&m_owner, QStringLiteral("Der Druckvorgang konnte nicht gestartet werden."), QString(),
+                           MessageIcon::Error);
+    }
+    m_printer.setPageLayout(reportLayout);
+}
+
+void YearExportCommands::saveClassListPdf(const QList<int>& columns)
+{
+    if (m_filter.rowCount() == 0)
+        return;
+    QString path =
+        FileDialogService::current().saveFileName(&m_owner, QStringLiteral("Klassenliste als PDF"),
+                                                  m_model.folder() + QStringLiteral("-Klassenliste.pdf"), kPdfFilter);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    const QByteArray pdf = classList(columns).pdf();
+    if (pdf.isEmpty() || !writeWholeFile(path, pdf))
+        showMessageBox(&m_owner, fileError(path), QString(), MessageIcon::Error);
 }
 
 void YearExportCommands::saveGradeTable()

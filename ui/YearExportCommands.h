@@ -3,19 +3,22 @@
 #include "core/GradeFileEvaluation.h"
 
 #include <QFutureWatcher>
+#include <QList>
 #include <QString>
 
 #include <string>
 #include <vector>
 
+class ClassList;
 class QPrinter;
 class QWidget;
 class YearOverviewFilter;
 class YearOverviewModel;
 
 // The year overview's exports "Als Tabelle speichern...", "Alle Berichte als PDF...", "Alle
-// drucken..." and "Notentabelle exportieren...", one run function each, each asking for its file
-// or printer first. They take the students as the table shows them: filtered and in its order.
+// drucken...", "Klassenliste drucken...", "Klassenliste als PDF..." and "Notentabelle
+// exportieren...", one run function each, each asking for its file or printer first. They take the students as the
+// table shows them: filtered and in its order.
 class YearExportCommands
 {
 public:
@@ -35,6 +38,10 @@ public:
     void savePdf();
     // The same reports as one print job.
     void printAll();
+    // The table's columns (model columns in the order shown) as a class list on A4 landscape,
+    // printed or written as a PDF.
+    void printClassList(const QList<int>& columns);
+    void saveClassListPdf(const QList<int>& columns);
     // The grade table of the shown students' files for teachers to fill in, as an Excel workbook
     // or as CSV where the chosen name ends so.
     void saveGradeTable();
@@ -44,6 +51,7 @@ private:
     // The files of the shown students that could be read, in the file system's bytes.
     std::vector<std::string> shownPaths() const;
     void pdfFinished();
+    ClassList classList(const QList<int>& columns) const;
 
     QWidget& m_owner;
     QPrinter& m_printer;

@@ -26,6 +26,8 @@ constexpr int kRescanDelayMs = 150;
 // and nothing that another computer does on a shared folder: their times and sizes are compared
 // this often.
 constexpr int kPollMs = 3000;
+// A student without a grade sorts after every grade (1,00 to 4,00).
+constexpr double kNoGradeSortKey = 9.0;
 
 QString fromUtf8(const std::string& text)
 {
@@ -316,6 +318,8 @@ QVariant YearOverviewModel::data(const QModelIndex& index, int role) const
     case Total:
         return student.total;
     case Grade:
+        if (!student.showsGrade())
+            return role == kSortRole ? QVariant(kNoGradeSortKey) : QVariant(QString());
         return role == kSortRole ? QVariant(gradeNumber(student)) : QVariant(fromUtf8(withDecimalComma(student.grade)));
     case Result:
         return fromUtf8(student.readable ? student.resultText : student.error);

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,8 +22,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -30,6 +34,10 @@ namespace
 const QString kTitle = QStringLiteral("Jahrgangsübersicht");
 constexpr int kProgressDelayMs = 300;
 const QSize kPreferredSize(1100, 700);
+constexpr int kChartHeight = 230;
+constexpr int kChartMinimumWidth = 420;
+constexpr int kChartLeastHeight = 80;
+constexpr int kLeastMessageCharacters = 16;
 
 QString germanNumber(double value)
 {
@@ -66,12 +74,14 @@ YearOverviewWindow::YearOverviewWindow(CZensioDoc& document, QPrinter& printer, 
     m_table->horizontalHeader()->moveSection(YearOverviewModel::BestChoiceGain, YearOverviewModel::Result);
     m_table->horizontalHeader()->setHighlightSections(false);
     connect(m_table, &QAbstractItemView::activated, this, &YearOverviewWindow::openStudent);
+    m_table->viewport()->installEventFilter(this);
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
-    layout->addWidget(createSummary());
+    // The chart takes at most a third of the height, so the table keeps two thirds on any screen.
+    layout->addWidget(createSummary(), 1);
     layout->addWidget(createFilterBar());
-    layout->addWidget(m_table, 1);
+    layout->addWidget(m_table, 2);
     layout->addWidget(createProgressBar());
     setCentralWidget(central);
 
@@ -87,6 +97,48 @@ YearOverviewWindow::YearOverviewWindow(CZensioDoc& document, QPrinter& printer, 
 
 YearOverviewWindow::~YearOverviewWindow() = default;
 
+bool YearOverviewWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize && !m_model->isLoading() &&
+        m_model->rowCount() > 0) {
+        m_table->resizeColumnToContents(YearOverviewModel::Result);
+        fitColumns();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void YearOverviewWindow::fitColumns()
+{
+    QHeaderView* header = m_table->horizontalHeader();
+    int others = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (column != YearOverviewModel::Messages && !header->isSectionHidden(column))
+            others += header->sectionSize(column);
+    }
+    const int least =
+        std::max(header->minimumSectionSize(), m_table->fontMetrics().averageCharWidth() * kLeastMessageCharacters);
+    // Room for a vertical scroll bar that is about to appear, so that its coming needs no second fit.
+    const QScrollBar* scroll = m_table->verticalScrollBar();
+    const int room = m_table->viewport()->width() - (scroll->isVisible() ? 0 : scroll->sizeHint().width());
+    const int missing = others + least - room;
+    if (missing > 0) {
+        const int result = header->sectionSize(YearOverviewModel::Result);
+        header->resizeSection(YearOverviewModel::Result, std::max(header->minimumSectionSize(), result - missing));
+    }
+}
+
+QList<int> YearOverviewWindow::shownColumns() const
+{
+    const QHeaderView* header = m_table->horizontalHeader();
+    QList<int> columns;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (!header->isSectionHidden(column))
+            columns.append(column);
+    }
+    return columns;
+}
+
 void YearOverviewWindow::createMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
@@ -100,6 +152,10 @@ void YearOverviewWindow::createMenu()
     add("saveTable", QStringLiteral("Als &Tabelle speichern..."), [this] { m_exports->saveTable(); });
     add("savePdf", QStringLiteral("Alle Berichte als &PDF..."), [this] { m_exports->savePdf(); });
     add("printAll", QStringLiteral("Alle &drucken..."), [this] { m_exports->printAll(); });
+    add("printClassList", QStringLiteral("&Klassenliste drucken..."),
+        [this] { m_exports->printClassList(shownColumns()); });
+    add("saveClassListPdf", QStringLiteral("Klassenliste als PD&F..."),
+        [this] { m_exports->saveClassListPdf(shownColumns()); });
     file->addSeparator();
     add("exportGrades", QStringLiteral("Notentabelle e&xportieren..."), [this] { m_exports->saveGradeTable(); });
     add("importGrades", QStringLiteral("Notentabelle &importieren..."), [this] { m_gradeImport->run(); });
@@ -129,8 +185,8 @@ QWidget* YearOverviewWindow::createSummary()
     m_students->setFont(emphasis);
     figures->addStretch();
     layout->addLayout(figures);
-    m_chart->setMinimumSize(420, 190);
-    m_chart->setMaximumHeight(230);
+    m_chart->setMinimumSize(kChartMinimumWidth, kChartLeastHeight);
+    m_chart->setMaximumHeight(kChartHeight);
     layout->addWidget(m_chart, 1);
     return summary;
 }
@@ -166,6 +222,9 @@ QWidget* YearOverviewWindow::createFilterBar()
     layout->addSpacing(12);
     layout->addWidget(search);
     layout->addWidget(m_search, 1);
+    m_shownCount = new QLabel;
+    m_shownCount->setObjectName(QStringLiteral("shownCount"));
+    layout->addWidget(m_shownCount);
     return bar;
 }
 
@@ -246,7 +305,10 @@ void YearOverviewWindow::updateSummary()
         QStringLiteral("Durchschnittsnote der Bestandenen: %1").arg(mean ? germanNumber(*mean) : QStringLiteral("–")));
     m_chart->showStatistics(statistics);
     const bool any = m_filter->rowCount() > 0;
-    for (const char* name : {"saveTable", "savePdf", "printAll", "exportGrades"})
+    const bool filtered = m_filterChoice->currentIndex() > 0 || !m_search->text().isEmpty();
+    m_shownCount->setText(QStringLiteral("%1 von %2 angezeigt").arg(m_filter->rowCount()).arg(m_model->rowCount()));
+    m_shownCount->setVisible(filtered);
+    for (const char* name : {"saveTable", "savePdf", "printAll", "printClassList", "saveClassListPdf", "exportGrades"})
         findChild<QAction*>(QString::fromLatin1(name))->setEnabled(any);
     findChild<QAction*>(QStringLiteral("importGrades"))->setEnabled(!m_model->folder().isEmpty());
 }
@@ -263,6 +325,10 @@ void YearOverviewWindow::loadingFinished()
 {
     m_progressDelay.stop();
     m_progressRow->hide();
-    m_table->resizeColumnsToContents();
+    for (int column = 0; column < YearOverviewModel::ColumnCount; ++column) {
+        if (column != YearOverviewModel::Messages)
+            m_table->resizeColumnToContents(column);
+    }
+    fitColumns();
     updateSummary();
 }

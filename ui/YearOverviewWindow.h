@@ -39,8 +39,17 @@ public:
     QTableView* table() const { return m_table; }
     GradeChart* chart() const { return m_chart; }
 
+protected:
+    // The table's visible width changes with the window and with its vertical scroll bar.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createMenu();
+    // The table's columns in the order they are shown.
+    QList<int> shownColumns() const;
+    // The messages take what the other columns leave, at least a readable width; where too little
+    // is left the results give way, since both show their whole text as a tip.
+    void fitColumns();
     // The first showing takes the preferred size where the work area has room for it, else the
     // room, centred at its top.
     void fitIntoScreen();
@@ -67,6 +76,8 @@ private:
     QLabel* m_mean;
     QComboBox* m_filterChoice;
     QLineEdit* m_search;
+    // "12 von 40 angezeigt" while a filter or a search hides students.
+    QLabel* m_shownCount;
     QWidget* m_progressRow;
     QProgressBar* m_progress;
     QPushButton* m_cancel;

@@ -218,12 +218,16 @@ void CZensioView::reset()
     exchange(Direction::ToControls);
     m_examTargets->refresh();
     control(form::kCourseSelectionButton)->setFocus(Qt::OtherFocusReason);
+    emit edited();
 }
 
 bool CZensioView::setAllPoints(int n)
 {
-    if (::setAllPoints(m_sheet, n))
+    if (::setAllPoints(m_sheet, n)) {
+        exchange(Direction::ToControls);
+        emit edited();
         return true;
+    }
     showMessageBox(this, withoutUnderscores(QString::fromUtf8(kChooseCoursesFirstText)), QStringLiteral("Error"),
                    MessageIcon::Error);
     return false;
@@ -252,9 +256,6 @@ void CZensioView::addRuleMessage(int number)
 
 void CZensioView::applyGridControlStates(GridMode mode)
 {
-    // A reset, a load or a course selection: the ticks an undo would give back may belong to
-    // other rows now.
-    m_bestChoice->forgetUndo();
     const GridControlStates states = gridControlStates(m_sheet, mode);
     for (int r = kFirstCountedBoxRow; r < kGridRows; ++r) {
         for (int q = 0; q < 4; ++q) {
@@ -305,11 +306,34 @@ ReportJob CZensioView::reportJob(const QString& title)
 
 void CZensioView::showLoadedSheet()
 {
+    showSheet();
+    emit sheetReplaced();
+}
+
+void CZensioView::showSheet()
+{
     setAttestItems(AttestChange::Remove);
     setAttestItems(AttestChange::Add);
     applyGridControlStates(GridMode::Selection);
     startEvaluation();
     exchange(Direction::ToControls);
+}
+
+void CZensioView::restoreSheet(const CNotenblatt& sheet)
+{
+    if (sheet.row(0).code() == code::kNB) {
+        // Before the course selection: the form of a new student with these entries.
+        reset();
+        m_sheet = sheet;
+        applyGridControlStates(GridMode::Reset);
+        exchange(Direction::ToControls);
+    } else {
+        const std::string verdict = m_sheet.resultText;
+        m_sheet = sheet;
+        m_sheet.resultText = verdict;
+        showSheet();
+    }
+    emit edited();
 }
 
 void CZensioView::takeEntries()

@@ -57,9 +57,9 @@ public:
 
     // Clears the whole form for a new student; stops the evaluation.
     void reset();
-    // Gives every offered cell and the exams n points (written 1 to 3, oral 4 and 5). Before a
-    // course selection it shows its error and changes nothing; the result says which happened.
-    // The caller shows the sheet afterwards.
+    // Gives every offered cell and the exams n points (written 1 to 3, oral 4 and 5) and shows
+    // them. Before a course selection it shows its error and changes nothing; the result says
+    // which happened.
     bool setAllPoints(int n);
 
     // The command of button 1045 with the course-selection dialog; renewed by reset.
@@ -91,6 +91,12 @@ public:
     // Sport row, the grid in selection mode, the evaluation started, the sheet shown.
     void showLoadedSheet() override;
 
+    // Shows a sheet of the undo history as it was: its grid, its entries, the evaluation running
+    // once courses are chosen. The verdict stays until the next tick.
+    void restoreSheet(const CNotenblatt& sheet);
+    // A command changed the form's entries: the document and the undo history compare them now.
+    void announceEdit() { emit edited(); }
+
     // The document's access to the form.
     void takeEntries() override;
     void resetForm() override;
@@ -111,6 +117,8 @@ signals:
     void evaluated();
     // The user changed an entry; between ticks, or before any tick runs, the document compares too.
     void edited();
+    // A load put a new sheet into the form: nothing before it can be undone.
+    void sheetReplaced();
     // The sentence that explains the message the user chose, with its numbers; empty without one.
     void explanationChanged(const QString& text);
 
@@ -118,6 +126,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The loaded or restored sheet into the grid and the controls.
+    void showSheet();
     // What grows with the form's font besides the controls' places.
     void followZoom();
     // The form's buttons and its timer, connected by number in one place.

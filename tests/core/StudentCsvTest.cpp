@@ -46,6 +46,12 @@ TEST(StudentCsvTest, LinesOfAReadableAndAnUnreadableFile)
               "Datei;Name;Klasse;LK-Block;GK-Anzahl;GK-Block;Prüfungsblock;Gesamt;Note;Ergebnis;Meldungen\r\n");
     EXPECT_EQ(studentCsvLine(row), "ben.zsn;Ben Schmidt;\"BG 13;b\";110;24;215;136;461;3,10;"
                                    "Das Abitur ist nicht bestanden!;\"Erste Meldung | Zweite \"\"Meldung\"\"\"\r\n");
+    // The year overview's export leaves the grade of a failed sheet out, as the window does.
+    EXPECT_EQ(studentCsvLine(row, FailedGrade::Left), "ben.zsn;Ben Schmidt;\"BG 13;b\";110;24;215;136;461;;"
+                                                      "Das Abitur ist nicht bestanden!;\"Erste Meldung | Zweite "
+                                                      "\"\"Meldung\"\"\"\r\n");
+    row.passed = true;
+    EXPECT_EQ(studentCsvLine(row, FailedGrade::Left), studentCsvLine(row));
     GradeFileEvaluation unreadable;
     unreadable.fileName = "kaputt.zsn";
     unreadable.error = "Unerwartetes Dateiformat.";

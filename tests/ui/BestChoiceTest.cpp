@@ -207,7 +207,8 @@ void BestChoiceTest::undoIsForgottenWithANewSheet()
 
     loadSheet(sheetWithGain());
     applyBest();
-    view()->reset();
+    messageBoxes().answerNext(MessageAnswer::No);
+    QVERIFY(triggerCommand(command::kFileNew));
     QVERIFY(!action(command::kEditUndo)->isEnabled());
 }
 

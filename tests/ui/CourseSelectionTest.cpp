@@ -46,6 +46,7 @@ private slots:
     void changingTheOralExamKeepsEnteredPoints();
     void refusedChoiceKeepsTheDialogOpen();
     void dialogKeepsItsChoiceUntilReset();
+    void aCourseChoiceIsUndoneAndRedone();
 
 private:
     using DialogSteps = std::function<void(Pruefungsfachwaehlen&)>;
@@ -471,6 +472,28 @@ void CourseSelectionTest::dialogKeepsItsChoiceUntilReset()
     QCOMPARE(renewed.kurswahl(), Kurswahl{});
     QCOMPARE(renewed.letzterLk1(), std::string());
     QCOMPARE(renewed.pflichtHalbjahre().pflichtAnzahl, 0);
+}
+
+void CourseSelectionTest::aCourseChoiceIsUndoneAndRedone()
+{
+    QVERIFY(!action(command::kEditUndo)->isEnabled());
+    QVERIFY(runCommand([](Pruefungsfachwaehlen& dialog) {
+        chooseExample(dialog);
+        click(dialog, TemplateDialog::kOkButton);
+    }));
+    const CNotenblatt chosen = view()->sheet();
+    QVERIFY(triggerCommand(command::kEditUndo));
+    // The form of a new student again: no courses, no evaluation, the course button first.
+    QCOMPARE(view()->sheet().row(0).code(), std::string("NB"));
+    QVERIFY(!view()->isEvaluating());
+    QVERIFY(control<QWidget>(form::kCourseHint)->isVisibleTo(view()));
+    QVERIFY(!document()->isModified());
+    QVERIFY(triggerCommand(command::kEditRedo));
+    QVERIFY(view()->sheet().rows == chosen.rows);
+    QCOMPARE(label(view(), form::subjectLabelId(0)), QStringLiteral("Deu"));
+    QVERIFY(view()->isEvaluating());
+    QVERIFY(control<DropDownList>(form::pointsListId(passing::kSport, 0))->hasEntry(QStringLiteral("Attest")));
+    QVERIFY(document()->isModified());
 }
 
 QTEST_MAIN(CourseSelectionTest)

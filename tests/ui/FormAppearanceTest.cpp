@@ -43,6 +43,7 @@ private slots:
     void formFollowsTheWindowUntilAZoomIsChosen();
     void zoomCommandsScaleFontAndPlacesTogether();
     void chosenZoomIsRememberedByTheNextWindow();
+    void statusBarShowsAZoomOtherThanTheScreens();
     void zoomStaysOnTenthsWithinItsLimits_data();
     void zoomStaysOnTenthsWithinItsLimits();
     void anExampleOpensWholeOnTheScreenAndUnmodified();
@@ -246,17 +247,24 @@ void FormAppearanceTest::newLeavesNoFrameOfThePreviousStudent()
 void FormAppearanceTest::formFollowsTheWindowUntilAZoomIsChosen()
 {
     QCOMPARE(view()->zoom().chosen(), 0.0);
+    const DialogTemplate dialog = DialogTemplateParser::load(CZensioView::kTemplateId);
     for (const QSize size : {QSize(700, 500), QSize(1300, 700), QSize(1800, 1000)}) {
         frame()->resize(size);
         QCoreApplication::processEvents();
         const QSize room = view()->maximumViewportSize();
         const QSize shown = view()->widget()->size();
-        QVERIFY(shown.width() <= room.width() && shown.height() <= room.height());
-        // Filled: one step larger would not fit any more, unless the smallest zoom is reached.
-        if (view()->zoom().factor() > FormZoom::kMinZoom) {
-            const QSize larger = DialogBuilder::pageSize(DialogTemplateParser::load(CZensioView::kTemplateId),
-                                                         view()->zoom().factor() + 0.05);
+        const qreal factor = view()->zoom().factor();
+        QVERIFY(factor >= FormZoom::kLeastFitting);
+        if (factor > FormZoom::kLeastFitting) {
+            // Filled: it fits, and one step larger would not fit any more.
+            QVERIFY(shown.width() <= room.width() && shown.height() <= room.height());
+            const QSize larger = DialogBuilder::pageSize(dialog, factor + 0.05);
             QVERIFY(larger.width() > room.width() || larger.height() > room.height());
+        } else {
+            // Too small a window keeps the form readable and scrolls.
+            QCOMPARE(shown, DialogBuilder::pageSize(dialog, FormZoom::kLeastFitting));
+            if (shown.height() > room.height())
+                QVERIFY(view()->verticalScrollBar()->maximum() > 0);
         }
     }
     frame()->fitToForm();
@@ -302,6 +310,26 @@ void FormAppearanceTest::chosenZoomIsRememberedByTheNextWindow()
         QCOMPARE(next.view()->zoom().chosen(), zoom);
     }
     QVERIFY(triggerCommand(command::kZoomToFit));
+}
+
+void FormAppearanceTest::statusBarShowsAZoomOtherThanTheScreens()
+{
+    const auto zoomLevel = [](const CMainFrame& window) {
+        return window.statusBar()->findChild<QLabel*>(QStringLiteral("zoomLevel"));
+    };
+    for (const double stored : {1.0, 1.3, 0.7}) {
+        Settings().setValue(Settings::Key::FormZoom, stored);
+        CMainFrame next;
+        QLabel* shown = zoomLevel(next);
+        QVERIFY(shown != nullptr);
+        QCOMPARE(shown->isVisibleTo(next.statusBar()), stored != 1.0);
+        if (stored != 1.0)
+            QCOMPARE(shown->text(), QStringLiteral("Zoom %1 %").arg(qRound(stored * 100)));
+        next.action(command::kZoomIn)->trigger();
+        QCOMPARE(shown->text(), QStringLiteral("Zoom %1 %").arg(qRound((stored + 0.1) * 100)));
+        QVERIFY(shown->isVisibleTo(next.statusBar()));
+    }
+    Settings().setValue(Settings::Key::FormZoom, 0.0);
 }
 
 void FormAppearanceTest::zoomStaysOnTenthsWithinItsLimits_data()
@@ -350,10 +378,14 @@ void FormAppearanceTest::anExampleOpensWholeOnTheScreenAndUnmodified()
     const QRect available = frame()->screen()->availableGeometry();
     QVERIFY(available.contains(frame()->frameGeometry()));
     QCoreApplication::processEvents();
+    // The whole form where the screen has room for it at the screen's scale; else it scrolls.
+    QVERIFY(view()->zoom().factor() >= FormZoom::kLeastFitting);
     const QSize room = view()->maximumViewportSize();
-    QVERIFY(view()->widget()->width() <= room.width());
-    QVERIFY(view()->widget()->height() <= room.height());
-    QVERIFY(!view()->verticalScrollBar()->isVisible());
+    const QSize page = view()->widget()->size();
+    if (page.width() <= room.width() && page.height() <= room.height())
+        QVERIFY(!view()->verticalScrollBar()->isVisible());
+    else
+        QVERIFY(view()->verticalScrollBar()->maximum() > 0 || view()->horizontalScrollBar()->maximum() > 0);
     for (int i = 0; i < 3; ++i) {
         tick();
         QVERIFY(!frame()->isWindowModified());

@@ -1,5 +1,6 @@
 #include "tests/support/SheetFixtures.h"
 #include "tests/ui/support/GuiTestBase.h"
+#include "tests/ui/support/ModalDialogDriver.h"
 #include "ui/Commands.h"
 #include "ui/FormControls.h"
 #include "uikit/DialogBuilder.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
@@ -28,7 +30,7 @@ private slots:
     void commandsWithoutHandlerAreGreyed();
     void acceleratorsBelongToTheirCommands();
     void altZAndAlt5RunTheExtrasCommands();
-    void ctrlPDoesNothing();
+    void ctrlPOpensThePrintDialog();
     void toolBarHoldsItsImagesInOrder();
     void statusBarShowsReadyAndThreeIndicators();
     void viewMenuTogglesToolBarAndStatusBar();
@@ -67,8 +69,9 @@ void MainFrameTest::menuHoldsEveryEntryInOrder()
              (QStringList{"&Neu\tStrg+N", "Ö&ffnen...\tStrg+O", "&Jahrgang öffnen...", "&Speichern\tStrg+S",
                           "Speichern &unter...", "-", "&Drucken...\tStrg+P", "Sei&tenansicht", "Drucker&einrichtung...",
                           "-", "Letzte Datei", "-", "&Beenden"}));
-    QCOMPARE(menuTexts(QStringLiteral("&Bearbeiten")), (QStringList{"&Rückgängig\tStrg+Z", "-", "&Ausschneiden\tStrg+X",
-                                                                    "&Kopieren\tStrg+C", "&Einfügen\tStrg+V"}));
+    QCOMPARE(menuTexts(QStringLiteral("&Bearbeiten")),
+             (QStringList{"&Rückgängig\tStrg+Z", "&Wiederherstellen\tStrg+Y", "-", "&Ausschneiden\tStrg+X",
+                          "&Kopieren\tStrg+C", "&Einfügen\tStrg+V"}));
     QCOMPARE(menuTexts(QStringLiteral("&Ansicht")),
              (QStringList{"&Symbolleiste", "Status&leiste", "-", "&Vergrößern\tStrg++", "Ver&kleinern\tStrg+-",
                           "An &Fenster anpassen\tStrg+0"}));
@@ -103,6 +106,8 @@ void MainFrameTest::promptsGoToStatusBarAndToolTip_data()
                           << "Beenden";
     QTest::addRow("undo") << command::kEditUndo << "Macht den letzten Vorgang rückgängig."
                           << "Rückgängig";
+    QTest::addRow("redo") << command::kEditRedo << "Stellt den zuletzt rückgängig gemachten Vorgang wieder her."
+                          << "Wiederherstellen";
     QTest::addRow("cut") << command::kEditCut << "Überträgt die Auswahl in die Zwischenablage."
                          << "Ausschneiden";
     QTest::addRow("copy") << command::kEditCopy << "Kopiert die Auswahl in die Zwischenablage."
@@ -131,7 +136,8 @@ void MainFrameTest::promptsGoToStatusBarAndToolTip()
 void MainFrameTest::commandsWithoutHandlerAreGreyed_data()
 {
     QTest::addColumn<int>("command");
-    for (int id : {command::kEditUndo, command::kEditCut, command::kEditCopy, command::kEditPaste,
+    // Undo and redo are greyed while there is nothing to undo or redo.
+    for (int id : {command::kEditUndo, command::kEditRedo, command::kEditCut, command::kEditCopy,
                    command::kEinbringpflicht, command::kBelegpflicht, command::kLeistungsnachweise,
                    command::kAbiturpruefung, command::kGesamtqualifikation, command::kFileMruFirst})
         QTest::addRow("%d", id) << id;
@@ -160,7 +166,8 @@ void MainFrameTest::acceleratorsBelongToTheirCommands()
     QCOMPARE(keys(command::kReset), QList<QKeySequence>{QKeySequence("Alt+Z")});
     QCOMPARE(keys(command::kSetAllToFive), QList<QKeySequence>{QKeySequence("Alt+5")});
     QCOMPARE(keys(command::kSimplifiedEntry), QList<QKeySequence>{QKeySequence("Alt+N")});
-    QVERIFY(keys(command::kFilePrint).isEmpty());
+    QCOMPARE(keys(command::kEditRedo), QList<QKeySequence>{QKeySequence("Ctrl+Y")});
+    QCOMPARE(keys(command::kFilePrint), QList<QKeySequence>{QKeySequence("Ctrl+P")});
 }
 
 void MainFrameTest::altZAndAlt5RunTheExtrasCommands()
@@ -174,17 +181,17 @@ void MainFrameTest::altZAndAlt5RunTheExtrasCommands()
     QCOMPARE(messageBoxes().last().request.text, QStringLiteral("Wollen Sie wirklich alle Noten auf 5 Punkte setzen?"));
 }
 
-void MainFrameTest::ctrlPDoesNothing()
+void MainFrameTest::ctrlPOpensThePrintDialog()
 {
     frame()->activateWindow();
-    int triggered = 0;
-    for (QAction* entry : frame()->findChildren<QAction*>())
-        connect(entry, &QAction::triggered, this, [&triggered] { ++triggered; });
+    bool printDialog = false;
+    ModalDialogDriver driver([&printDialog](QDialog& dialog) {
+        printDialog = qobject_cast<QPrintDialog*>(&dialog) != nullptr;
+        dialog.reject();
+    });
     QTest::keyClick(frame(), Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(triggered, 0);
-    QCOMPARE(messageBoxes().count(), 0);
-    for (QAction* entry : frame()->findChildren<QAction*>())
-        disconnect(entry, &QAction::triggered, this, nullptr);
+    QVERIFY(driver.acted());
+    QVERIFY(printDialog);
 }
 
 void MainFrameTest::toolBarHoldsItsImagesInOrder()

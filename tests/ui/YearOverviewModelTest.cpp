@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,7 +134,7 @@ void YearOverviewModelTest::everyGradeFileIsARow()
                              "215",
                              "136",
                              "461",
-                             "3,10",
+                             "",
                              "Das Abitur ist nicht bestanden!",
                              "Eine LK Prüfung muss über 5 Punkten sein !",
                              "+5"};
@@ -205,10 +206,17 @@ void YearOverviewModelTest::sortsByTheNumbersBehindTheTexts()
     QCOMPARE(column(table, YearOverviewModel::Name),
              (QStringList{"Anna Berger", "Ben Schmidt", "Clara Weiß", "Dora Ähre", "emil Zander", "kaputt.zsn"}));
 
+    // A failed student shows no grade, as the window does, and sorts after the grades.
     table.sort(YearOverviewModel::Grade, Qt::AscendingOrder);
     const QStringList grades = column(table, YearOverviewModel::Grade);
+    names = column(table, YearOverviewModel::Name);
+    QCOMPARE(names.first(), QStringLiteral("kaputt.zsn"));
     QCOMPARE(grades.first(), QString());
-    QCOMPARE(grades.last(), QStringLiteral("3,10"));
+    QVERIFY(!grades[1].isEmpty());
+    for (const QString& failed : {QStringLiteral("Ben Schmidt"), QStringLiteral("emil Zander")})
+        QCOMPARE(grades[names.indexOf(failed)], QString());
+    QCOMPARE(QSet<QString>(names.end() - 2, names.end()),
+             (QSet<QString>{QStringLiteral("Ben Schmidt"), QStringLiteral("emil Zander")}));
 }
 
 void YearOverviewModelTest::filtersAndSearch_data()

@@ -15,8 +15,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTableView>
@@ -51,6 +54,11 @@ private slots:
     void slowReadingShowsProgressAndCanBeCancelled();
     void failedExportsKeepTheOldFile();
     void namesThatAreNotUtf8OpenAndExportEach();
+    void theTableKeepsTwoThirdsOfTheHeight();
+    void messagesFitTheWindowWithTheWholeTextAsTip();
+    void aFilterSaysHowManyItShows();
+    void classListPrintedAndAsPdf_data();
+    void classListPrintedAndAsPdf();
 
 private:
     // Five students and a broken file in a folder of the test's own; the overview shows it.
@@ -257,11 +265,14 @@ for line, row in enumerate(rows[1:], start=2):
         assert row[1:9] == (None,) * 8 and row[9], row
         assert red
         continue
-    assert all(isinstance(v, (int, float)) for v in row[3:9]), row
-    assert sheet.cell(row=line, column=9).number_format == "0.00"
     assert red == (row[9] == "Das Abitur ist nicht bestanden!"), row
+    assert all(isinstance(v, (int, float)) for v in row[3:8]), row
+    if red:
+        assert row[8] is None, row
+    else:
+        assert isinstance(row[8], float) and sheet.cell(row=line, column=9).number_format == "0.00", row
 ben = next(r for r in rows if r[0] == "ben.zsn")
-assert ben[1:9] == ("Ben Schmidt", "BG 13b", 110, 24, 215, 136, 461, 3.1), ben
+assert ben[1:9] == ("Ben Schmidt", "BG 13b", 110, 24, 215, 136, 461, None), ben
 assert ben[10] == "Eine LK Prüfung muss über 5 Punkten sein !" and ben[11] == 5, ben
 print("ok")
 )");
@@ -290,7 +301,8 @@ assert data.count(b"\r\n") == data.count(b"\n") == 4, data
 rows = list(csv.reader(data[3:].decode("utf-8").splitlines(), delimiter=";"))
 assert rows[0][0] == "Datei" and rows[0][8] == "Note", rows[0]
 assert [r[0] for r in rows[1:]] == ["ben.zsn", "emil.zsn", "kaputt.zsn"], rows
-assert rows[1][1:10] == ["Ben Schmidt", "BG 13b", "110", "24", "215", "136", "461", "3,10",
+# A failed student has no grade, as in the window.
+assert rows[1][1:10] == ["Ben Schmidt", "BG 13b", "110", "24", "215", "136", "461", "",
                          "Das Abitur ist nicht bestanden!"], rows[1]
 print("ok")
 )");
@@ -514,6 +526,111 @@ print("ok")
     for (const auto& student : students)
         QVERIFY2(text.contains(QStringLiteral("Ergebnisse für ") + student.name), qPrintable(text.left(300)));
     QCOMPARE(messageBoxes().count(), 0);
+}
+
+void YearOverviewWindowTest::theTableKeepsTwoThirdsOfTheHeight()
+{
+    QVERIFY(!openYear().isEmpty());
+    // The default size, a small one, and about 1920 x 1080 at scale 2 without the panel.
+    for (const QSize size : {QSize(1100, 700), QSize(700, 420), QSize(960, 500)}) {
+        window().resize(size);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY2(window().table()->height() + 2 >= 2 * window().chart()->height(),
+                 qPrintable(QStringLiteral("%1 / %2").arg(window().table()->height()).arg(window().chart()->height())));
+        QVERIFY(window().chart()->height() > 0);
+    }
+}
+
+void YearOverviewWindowTest::messagesFitTheWindowWithTheWholeTextAsTip()
+{
+    QVERIFY(!openYear().isEmpty());
+    QTableView* table = window().table();
+    const QHeaderView* header = table->horizontalHeader();
+    const int messages = YearOverviewModel::Messages;
+    QVERIFY2(header->sectionViewportPosition(messages) + header->sectionSize(messages) <= table->viewport()->width(),
+             qPrintable(QStringLiteral("%1 + %2 > %3, length %4")
+                            .arg(header->sectionViewportPosition(messages))
+                            .arg(header->sectionSize(messages))
+                            .arg(table->viewport()->width())
+                            .arg(header->length())));
+    QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+    const auto ben = shownNames().indexOf(QStringLiteral("Ben Schmidt"));
+    const QModelIndex cell = table->model()->index(static_cast<int>(ben), messages);
+    QVERIFY(cell.data(Qt::ToolTipRole).toString().contains(cell.data().toString()));
+    QVERIFY(!cell.data().toString().isEmpty());
+}
+
+void YearOverviewWindowTest::aFilterSaysHowManyItShows()
+{
+    QVERIFY(!openYear().isEmpty());
+    auto* count = window().findChild<QLabel*>(QStringLiteral("shownCount"));
+    QVERIFY(!count->isVisible());
+    auto* filter = window().findChild<QComboBox*>(QStringLiteral("studentFilter"));
+    filter->setCurrentIndex(filter->findText(QStringLiteral("Nicht bestanden")));
+    QVERIFY(count->isVisible());
+    QCOMPARE(count->text(), QStringLiteral("3 von 6 angezeigt"));
+    filter->setCurrentIndex(0);
+    window().findChild<QLineEdit*>(QStringLiteral("studentSearch"))->setText(QStringLiteral("Anna"));
+    QCOMPARE(count->text(), QStringLiteral("1 von 6 angezeigt"));
+    window().findChild<QLineEdit*>(QStringLiteral("studentSearch"))->clear();
+    QVERIFY(!count->isVisible());
+}
+
+void YearOverviewWindowTest::classListPrintedAndAsPdf_data()
+{
+    QTest::addColumn<bool>("printed");
+    QTest::addRow("print dialog") << true;
+    QTest::addRow("PDF") << false;
+}
+
+void YearOverviewWindowTest::classListPrintedAndAsPdf()
+{
+    QFETCH(bool, printed);
+    QVERIFY(!openYear().isEmpty());
+    auto* filter = window().findChild<QComboBox*>(QStringLiteral("studentFilter"));
+    filter->setCurrentIndex(filter->findText(QStringLiteral("Nicht bestanden")));
+    const QString pdf = QDir(testFolder()).filePath(QStringLiteral("klassenliste.pdf"));
+    QFile::remove(pdf);
+    QPrinter& printer = frame()->printer();
+    const QPageLayout reportLayout = printer.pageLayout();
+    if (printed) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        ModalDialogDriver driver([](QDialog& dialog) {
+            QVERIFY(qobject_cast<QPrintDialog*>(&dialog) != nullptr);
+            dialog.accept();
+        });
+        menuAction("printClassList")->trigger();
+        QVERIFY(driver.closedByAction());
+        // The reports keep their page.
+        QCOMPARE(printer.pageLayout().orientation(), reportLayout.orientation());
+    } else {
+        fileDialogs().setNextFileName(pdf);
+        menuAction("saveClassListPdf")->trigger();
+        QCOMPARE(fileDialogs().captions().last(), QStringLiteral("Klassenliste als PDF"));
+    }
+    QCOMPARE(messageBoxes().count(), 0);
+    const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf}));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size: +84[12](\\.\\d+)? x 595(\\.\\d+)? pts"))),
+             qPrintable(info));
+    QVERIFY(info.contains(QRegularExpression(QStringLiteral("\\nPages: +1\\n"))));
+    const QString text =
+        QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    // The table's columns in its order, the shown students only, the page number.
+    const QStringList headers{QStringLiteral("Name"),     QStringLiteral("Klasse"),        QStringLiteral("Gesamt"),
+                              QStringLiteral("Note"),     QStringLiteral("Beste Wertung"), QStringLiteral("Ergebnis"),
+                              QStringLiteral("Meldungen")};
+    qsizetype at = 0;
+    for (const QString& title : headers) {
+        const qsizetype found = text.indexOf(title, at);
+        QVERIFY2(found >= 0, qPrintable(title + QStringLiteral(" in ") + text));
+        at = found;
+    }
+    for (const QString& shown :
+         {QStringLiteral("Ben Schmidt"), QStringLiteral("Emil Zander"), QStringLiteral("Seite 1")})
+        QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" in ") + text));
+    QVERIFY(!text.contains(QStringLiteral("Anna Berger")));
 }
 
 QTEST_MAIN(YearOverviewWindowTest)
