@@ -1,7 +1,9 @@
 #include "cli/GradeTableCommands.h"
 
+#include "cli/CommandArguments.h"
 #include "core/GradeTableTexts.h"
 #include "core/TextEncoding.h"
+#include "file/CommandLine.h"
 #include "file/GradeFolder.h"
 #include "services/GradeTableExport.h"
 #include "services/GradeTableImport.h"
@@ -12,20 +14,6 @@
 
 namespace
 {
-
-constexpr int kFailedStatus = 1;
-constexpr int kUsageErrorStatus = 2;
-
-QString fromArgument(const std::string& argument)
-{
-    return QString::fromLocal8Bit(argument.c_str());
-}
-
-bool sameFile(const std::string& first, const std::string& second)
-{
-    std::error_code error;
-    return std::filesystem::equivalent(first, second, error);
-}
 
 void printPreview(const GradeTableImport& import, std::ostream& out)
 {

@@ -1,6 +1,8 @@
 #include "cli/ReportCommands.h"
 
+#include "cli/CommandArguments.h"
 #include "core/TextEncoding.h"
+#include "file/CommandLine.h"
 #include "file/GradeFolder.h"
 #include "print/GradeFileReport.h"
 #include "print/ReportBook.h"
@@ -24,8 +26,6 @@
 namespace
 {
 
-constexpr int kFailedStatus = 1;
-constexpr int kUsageErrorStatus = 2;
 constexpr const char* kNoPrinterText = "Es ist kein Standarddrucker eingerichtet; der Bericht wurde nicht gedruckt.";
 constexpr const char* kPrintFailedText = "Der Druckvorgang konnte nicht gestartet werden.";
 constexpr const char* kSameFileText = "die PDF-Datei darf nicht die Notendatei selbst sein";
@@ -33,11 +33,6 @@ constexpr const char* kGradeFileNameText = "der Name der PDF-Datei darf nicht au
 constexpr const char* kNotAPdfText = "die Datei ist keine PDF-Datei und wird nicht überschrieben";
 constexpr const char* kInvalidNameText = "der Name der PDF-Datei enthält ungültige Zeichen";
 constexpr std::string_view kPdfHeader = "%PDF-";
-
-QString fromArgument(const std::string& argument)
-{
-    return QString::fromLocal8Bit(argument.c_str());
-}
 
 // The report of a grade file, or nothing after the file's message.
 std::optional<ReportJob> reportOf(const std::string& gradeFile, std::ostream& err)
@@ -99,12 +94,6 @@ std::optional<std::string> outputRefusal(const std::string& pdfPath)
     if (holdsSomethingElse(pdfPath))
         return kNotAPdfText;
     return std::nullopt;
-}
-
-bool sameFile(const std::string& first, const std::string& second)
-{
-    std::error_code error;
-    return std::filesystem::equivalent(first, second, error);
 }
 
 } // namespace

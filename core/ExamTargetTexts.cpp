@@ -1,5 +1,6 @@
 #include "core/ExamTargetTexts.h"
 
+#include "core/Points.h"
 #include "core/PointsText.h"
 #include "core/SubjectCodes.h"
 
@@ -7,8 +8,6 @@
 
 namespace
 {
-
-constexpr int kMostPoints = 15;
 
 std::string gradeWithComma(int tenths)
 {

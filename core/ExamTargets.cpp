@@ -12,7 +12,6 @@ namespace
 {
 
 constexpr int kNoPoints = 0;
-constexpr int kMostPoints = kUniformCandidates - 1;
 constexpr int kAdditionalOralExams = 3;
 
 const std::string kOpen = " ";

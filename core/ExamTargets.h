@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Notenblatt.h"
+#include "core/Points.h"
 
 #include <array>
 #include <optional>
@@ -40,7 +41,7 @@ struct CandidateOutcome {
 };
 
 // The candidates are the same points, 0 to 15, written into every open place.
-inline constexpr int kUniformCandidates = 16;
+inline constexpr int kUniformCandidates = kMostPoints + 1;
 using UniformOutcomes = std::array<CandidateOutcome, kUniformCandidates>;
 
 CandidateOutcome candidateOutcome(const CNotenblatt& sheet);

@@ -1,11 +1,11 @@
 #include "core/GradeTable.h"
 
+#include "core/Points.h"
 #include "core/SubjectCodes.h"
 
 namespace
 {
 
-constexpr int kHighestPoints = 15;
 constexpr const char* kAttestText = "Attest";
 
 std::string cellText(const CHalbjahr& cell)
@@ -51,7 +51,7 @@ std::vector<GradeTableLine> gradeTableLines(const std::string& fileName, const C
 std::vector<std::string> allowedPointsTexts(bool attestAllowed)
 {
     std::vector<std::string> texts;
-    for (int points = 0; points <= kHighestPoints; ++points)
+    for (int points = 0; points <= kMostPoints; ++points)
         texts.push_back(std::to_string(points));
     if (attestAllowed)
         texts.emplace_back(kAttestText);
@@ -70,7 +70,7 @@ std::optional<std::string> pointsTextOf(std::string_view text)
             return std::nullopt;
         points = points * 10 + (c - '0');
     }
-    if (points > kHighestPoints)
+    if (points > kMostPoints)
         return std::nullopt;
     return std::to_string(points);
 }

@@ -5,8 +5,6 @@
 namespace
 {
 
-constexpr int kMostPoints = kUniformCandidates - 1;
-
 std::string counted(int n, const char* one, const char* many)
 {
     return std::to_string(n) + ' ' + (n == 1 ? one : many);

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+// The exit statuses of every command: 0 when all went well, 1 when a file could not be read or
+// written, 2 when the call itself is wrong.
+inline constexpr int kFailedStatus = 1;
+inline constexpr int kUsageErrorStatus = 2;
+
 // What the arguments ask for. The mode is known from the arguments alone, before anything that
 // could need a display is created.
 class CommandLine

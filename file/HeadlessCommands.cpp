@@ -6,8 +6,6 @@
 namespace
 {
 
-constexpr int kUsageErrorStatus = 2;
-constexpr int kFailedStatus = 1;
 constexpr const char* kOutputFailed = "zensio: Die Ausgabe konnte nicht geschrieben werden.\n";
 
 // A full disk or a closed pipe on standard output is a failure, not a success without output.

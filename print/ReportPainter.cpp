@@ -15,11 +15,6 @@ constexpr int kBandGap = 60;
 constexpr int kTabCharacters = 8;
 constexpr int kTitleGapCharacters = 2;
 
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
 ReportPainter::ReportPainter(QPainter& painter, const QFont& printFont)
@@ -46,8 +41,8 @@ void ReportPainter::paint(const ReportPage& page, const QRect& printable, const 
 
 void ReportPainter::PrintPageHeader(Area& area, const ReportPage& page)
 {
-    const QString title = fromUtf8(page.title);
-    const QString name = fromUtf8(page.studentName);
+    const QString title = QString::fromStdString(page.title);
+    const QString name = QString::fromStdString(page.studentName);
     // The name's right end stands at a fixed device position, which on a fine device (1200 dpi)
     // lies close to the left edge; a long title would then be overprinted, so the name keeps a
     // gap of two characters after the title instead.
@@ -65,8 +60,8 @@ void ReportPainter::PrintPageHeader(Area& area, const ReportPage& page)
 void ReportPainter::PrintPageFooter(Area& area, const ReportPage& page)
 {
     const int baseline = area.bottom - m_metrics.descent();
-    m_painter.drawText(QPoint(area.left, baseline), fromUtf8(page.footerText));
-    const QString pageNumber = fromUtf8(page.pageNumber);
+    m_painter.drawText(QPoint(area.left, baseline), QString::fromStdString(page.footerText));
+    const QString pageNumber = QString::fromStdString(page.pageNumber);
     m_painter.drawText(QPoint(area.right - m_metrics.horizontalAdvance(pageNumber), baseline), pageNumber);
     const int h = m_metrics.height();
     drawRule(area, area.bottom - h - kRuleGap);
@@ -77,7 +72,7 @@ void ReportPainter::drawBodyLine(const ReportLine& line, const QPoint& origin, f
 {
     const int x = origin.x() + scaledBase(line.baseX, factor);
     const int y = origin.y() + scaledBase(line.baseY, factor);
-    const QString text = fromUtf8(line.text);
+    const QString text = QString::fromStdString(line.text);
     if (line.expandTabs)
         drawTabbed(origin.x(), y, text);
     else

@@ -25,7 +25,7 @@ const std::string kNoWorkbookText =
 const std::string kDamagedText = "Die Excel-Arbeitsmappe ist beschädigt und kann nicht gelesen werden.";
 const std::string kNoSheetText = "Die Excel-Arbeitsmappe enthält kein Tabellenblatt.";
 
-TableReading refused(std::string error)
+TableReading refusedWorkbook(std::string error)
 {
     TableReading reading;
     reading.error = std::move(error);
@@ -80,39 +80,39 @@ public:
     TableReading read()
     {
         if (!m_archive.isOpen())
-            return refused(kNoWorkbookText);
+            return refusedWorkbook(kNoWorkbookText);
         QByteArray workbook, relations;
         if (const std::optional<std::string> error = entry(kWorkbook, workbook))
-            return refused(*error);
+            return refusedWorkbook(*error);
         if (const std::optional<std::string> error = entry(kWorkbookRelations, relations))
-            return refused(*error);
+            return refusedWorkbook(*error);
         const QString sheetId = firstSheetRelation(workbook);
         if (!m_error.empty())
-            return refused(m_error);
+            return refusedWorkbook(m_error);
         readRelations(relations);
         if (!m_error.empty())
-            return refused(m_error);
+            return refusedWorkbook(m_error);
         const QString sheetPath = m_targets.value(sheetId);
         if (sheetId.isEmpty() || sheetPath.isEmpty())
-            return refused(kNoSheetText);
+            return refusedWorkbook(kNoSheetText);
         if (!m_sharedStringsPath.isEmpty()) {
             // A workbook may point to shared strings it does not hold; a cell that needs one fails.
             QByteArray strings;
             const std::optional<std::string> error = entry(m_sharedStringsPath.toStdString(), strings);
             if (error && *error != kNoSheetText)
-                return refused(*error);
+                return refusedWorkbook(*error);
             if (!error)
                 readSharedStrings(strings);
             if (!m_error.empty())
-                return refused(m_error);
+                return refusedWorkbook(m_error);
         }
         QByteArray sheet;
         if (const std::optional<std::string> error = entry(sheetPath.toStdString(), sheet))
-            return refused(*error);
+            return refusedWorkbook(*error);
         TableReading reading;
         readSheet(sheet, reading.table);
         if (!m_error.empty())
-            return refused(m_error);
+            return refusedWorkbook(m_error);
         return reading;
     }
 

@@ -20,11 +20,6 @@ namespace
 const QString kImportFilter =
     QStringLiteral("Notentabellen (*.xlsx *.csv);;Excel-Arbeitsmappe (*.xlsx);;CSV-Datei (*.csv)");
 
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 GradeTableImportCommand::GradeTableImportCommand(QWidget& owner, const YearOverviewModel& model, CZensioDoc& document)
@@ -47,7 +42,7 @@ void GradeTableImportCommand::run()
         import = std::make_unique<GradeTableImport>(table, folder);
     }
     if (!import->preview().refusal.empty()) {
-        showMessageBox(&m_owner, fromUtf8(import->preview().refusal), QString(), MessageIcon::Error);
+        showMessageBox(&m_owner, QString::fromStdString(import->preview().refusal), QString(), MessageIcon::Error);
         return;
     }
     GradeTablePreviewDialog dialog(QFileInfo(table).fileName(), import->preview(), import->students(), &m_owner);

@@ -14,11 +14,6 @@ namespace
 
 const QSize kPreferredSize(720, 520);
 
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QListWidget* newList(const char* name)
 {
     auto* list = new QListWidget;
@@ -41,8 +36,8 @@ QLabel* newCaption(const QString& text, QListWidget* buddy)
 
 GradeTablePreviewDialog::GradeTablePreviewDialog(const QString& tableName, const GradeTablePreview& preview,
                                                  const std::vector<GradeTableStudent>& students, QWidget* parent)
-    : QDialog(parent), m_summary(new QLabel(fromUtf8(previewSummary(preview)))), m_changes(newList("gradeChanges")),
-      m_problems(newList("gradeProblems"))
+    : QDialog(parent), m_summary(new QLabel(QString::fromStdString(previewSummary(preview)))),
+      m_changes(newList("gradeChanges")), m_problems(newList("gradeProblems"))
 {
     setObjectName(QStringLiteral("gradeTablePreview"));
     setWindowTitle(QStringLiteral("Notentabelle importieren - %1").arg(tableName));
@@ -53,10 +48,10 @@ GradeTablePreviewDialog::GradeTablePreviewDialog(const QString& tableName, const
     m_summary->setFont(emphasis);
 
     for (const GradeChange& change : preview.changes)
-        m_changes->addItem(fromUtf8(changeText(change, students)));
+        m_changes->addItem(QString::fromStdString(changeText(change, students)));
     const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (const GradeTableProblem& problem : preview.problems)
-        m_problems->addItem(new QListWidgetItem(warning, fromUtf8(problem.text)));
+        m_problems->addItem(new QListWidgetItem(warning, QString::fromStdString(problem.text)));
     m_changesCaption = newCaption(QStringLiteral("Änderungen (noch nicht geschrieben):"), m_changes);
     m_problemsCaption = newCaption(QStringLiteral("Probleme (diese Zeilen werden nicht übernommen):"), m_problems);
 
@@ -86,12 +81,12 @@ GradeTablePreviewDialog::GradeTablePreviewDialog(const QString& tableName, const
 
 void GradeTablePreviewDialog::showOutcome(const GradeTableOutcome& outcome)
 {
-    m_summary->setText(fromUtf8(outcomeSummary(outcome)));
+    m_summary->setText(QString::fromStdString(outcomeSummary(outcome)));
     m_changes->clear();
     for (const GradeFileEvaluation& evaluation : outcome.evaluations) {
         const std::vector<std::string> texts = evaluationTexts(evaluation);
         for (std::size_t i = 0; i < texts.size(); ++i)
-            m_changes->addItem((i == 0 ? QString() : QStringLiteral("    ")) + fromUtf8(texts[i]));
+            m_changes->addItem((i == 0 ? QString() : QStringLiteral("    ")) + QString::fromStdString(texts[i]));
     }
     m_changesCaption->setText(QStringLiteral("Auswertung der geänderten Dateien:"));
     m_changesCaption->setVisible(!outcome.evaluations.empty());
@@ -100,7 +95,7 @@ void GradeTablePreviewDialog::showOutcome(const GradeTableOutcome& outcome)
     // to settle with the teachers.
     const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (auto failure = outcome.failures.rbegin(); failure != outcome.failures.rend(); ++failure)
-        m_problems->insertItem(0, new QListWidgetItem(warning, fromUtf8(*failure)));
+        m_problems->insertItem(0, new QListWidgetItem(warning, QString::fromStdString(*failure)));
     m_problemsCaption->setText(QStringLiteral("Nicht übernommen:"));
     m_problemsCaption->setVisible(m_problems->count() > 0);
     m_problems->setVisible(m_problems->count() > 0);

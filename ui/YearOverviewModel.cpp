@@ -29,11 +29,6 @@ constexpr int kPollMs = 3000;
 // A student without a grade sorts after every grade (1,00 to 4,00).
 constexpr double kNoGradeSortKey = 9.0;
 
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 std::string toSystemPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
@@ -43,7 +38,7 @@ QString joinedMessages(const GradeFileEvaluation& row)
 {
     QStringList messages;
     for (const std::string& message : row.messages)
-        messages.append(fromUtf8(message));
+        messages.append(QString::fromStdString(message));
     return messages.join(QLatin1Char('\n'));
 }
 
@@ -281,7 +276,7 @@ QVariant YearOverviewModel::data(const QModelIndex& index, int role) const
         break;
     case Qt::ToolTipRole:
         if (column == Name)
-            return fromUtf8(student.fileName);
+            return QString::fromStdString(student.fileName);
         if (column == Messages)
             return joinedMessages(student);
         if (column == Result)
@@ -304,9 +299,9 @@ QVariant YearOverviewModel::data(const QModelIndex& index, int role) const
     switch (column) {
     case Name:
         // A file without a readable name is known by its file name.
-        return fromUtf8(student.studentName.empty() ? student.fileName : student.studentName);
+        return QString::fromStdString(student.studentName.empty() ? student.fileName : student.studentName);
     case Class:
-        return fromUtf8(student.className);
+        return QString::fromStdString(student.className);
     case LkBlock:
         return student.lkBlock();
     case GkCount:
@@ -320,11 +315,12 @@ QVariant YearOverviewModel::data(const QModelIndex& index, int role) const
     case Grade:
         if (!student.showsGrade())
             return role == kSortRole ? QVariant(kNoGradeSortKey) : QVariant(QString());
-        return role == kSortRole ? QVariant(gradeNumber(student)) : QVariant(fromUtf8(withDecimalComma(student.grade)));
+        return role == kSortRole ? QVariant(gradeNumber(student))
+                                 : QVariant(QString::fromStdString(withDecimalComma(student.grade)));
     case Result:
-        return fromUtf8(student.readable ? student.resultText : student.error);
+        return QString::fromStdString(student.readable ? student.resultText : student.error);
     case Messages:
-        return student.messages.empty() ? QString() : fromUtf8(student.messages.front());
+        return student.messages.empty() ? QString() : QString::fromStdString(student.messages.front());
     case BestChoiceGain: {
         const std::optional<int> gain = student.bestGain();
         if (role == kSortRole)

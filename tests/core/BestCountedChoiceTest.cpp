@@ -33,12 +33,6 @@ const CHalbjahr& at(const CNotenblatt& sheet, const SemesterCell& cell)
     return sheet.row(cell.row).cell(cell.q);
 }
 
-void points(CNotenblatt& sheet, int row, std::initializer_list<int> semesters, int value)
-{
-    for (int q : semesters)
-        sheet.row(row).cell(q).writePoints(value);
-}
-
 std::vector<RuleMessage> noMessages()
 {
     return {};

@@ -12,10 +12,10 @@ namespace
 
 // Sheets near a pass: the fixtures' courses with fresh points, some exams open, some additional
 // orals taken.
-class RandomSheets
+class RandomExamSheets
 {
 public:
-    explicit RandomSheets(unsigned seed) : m_random(seed) {}
+    explicit RandomExamSheets(unsigned seed) : m_random(seed) {}
 
     CNotenblatt next()
     {
@@ -62,7 +62,7 @@ CNotenblatt withOral(CNotenblatt sheet, int exam, int points)
 // Every answer holds, and one point less does not: the answers are the smallest.
 TEST(ExamTargetsPropertyTest, OnePointLessIsNotEnough)
 {
-    RandomSheets random(20250301u);
+    RandomExamSheets random(20250301u);
     int uniformAnswers = 0, nextGradeAnswers = 0, oralAnswers = 0;
     for (int n = 0; n < 150 && !testing::Test::HasFailure(); ++n) {
         const CNotenblatt sheet = random.next();

@@ -10,12 +10,6 @@
 namespace
 {
 
-Kurswahl changed(Kurswahl wahl, const std::function<void(Kurswahl&)>& change)
-{
-    change(wahl);
-    return wahl;
-}
-
 const std::string kTwoAreas = "In den drei schriftlichen Prüfungsfächern müssen zwei Aufgabenfelder belegt werden!";
 const std::string kPhysicsLk = "Physik kann nur 1. LK sein, wenn bei \"Physik oder Biologie?\" Physik gewählt ist!";
 const std::string kGermanNotBll =

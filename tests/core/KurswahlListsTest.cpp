@@ -8,12 +8,6 @@
 namespace
 {
 
-Kurswahl changed(Kurswahl wahl, const std::function<void(Kurswahl&)>& change)
-{
-    change(wahl);
-    return wahl;
-}
-
 // The choice as a fresh sheet gives it: every code "NB".
 Kurswahl freshSheetWahl()
 {

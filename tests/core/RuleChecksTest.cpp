@@ -26,12 +26,6 @@ void count(CNotenblatt& sheet, int row, std::initializer_list<int> semesters, in
         sheet.row(row).cell(q).setCounted(value);
 }
 
-void points(CNotenblatt& sheet, int row, std::initializer_list<int> semesters, int value)
-{
-    for (int q : semesters)
-        sheet.row(row).cell(q).writePoints(value);
-}
-
 TEST(RuleChecksTest, PassingSheetRaisesNothing)
 {
     const CNotenblatt sheet = passingSheet();

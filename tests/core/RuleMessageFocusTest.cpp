@@ -12,12 +12,6 @@ namespace
 
 using namespace passing;
 
-void points(CNotenblatt& sheet, int row, std::initializer_list<int> semesters, int value)
-{
-    for (int q : semesters)
-        sheet.row(row).cell(q).writePoints(value);
-}
-
 struct FocusCase {
     const char* name;
     std::function<void(CNotenblatt&)> breakIt;

@@ -42,7 +42,7 @@ TEST(RuleMessageTableTest, EveryStoredTextNamesItsLimits)
 }
 
 // A sheet of a random accepted choice with random points and ticks.
-class RandomSheets
+class RandomTickSheets
 {
 public:
     CNotenblatt next()
@@ -75,7 +75,7 @@ private:
 TEST(RuleMessageTableTest, ExactlyTheRulesMarkedSoFollowTheTicks)
 {
     std::array<bool, kRuleMessageCount> changedByTicks{};
-    RandomSheets sheets;
+    RandomTickSheets sheets;
     for (int i = 0; i < 300; ++i) {
         const CNotenblatt sheet = sheets.next();
         for (int tries = 0; tries < 8; ++tries) {

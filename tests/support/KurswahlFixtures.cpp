@@ -12,3 +12,9 @@ Kurswahl exampleWahl()
     wahl.religion = true;
     return wahl;
 }
+
+Kurswahl changed(Kurswahl wahl, const std::function<void(Kurswahl&)>& change)
+{
+    change(wahl);
+    return wahl;
+}

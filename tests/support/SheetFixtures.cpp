@@ -56,3 +56,9 @@ CNotenblatt franzBllSheet()
     sheet.studentName = "Franz BLL";
     return sheet;
 }
+
+void points(CNotenblatt& sheet, int row, std::initializer_list<int> semesters, int value)
+{
+    for (int q : semesters)
+        sheet.row(row).cell(q).writePoints(value);
+}

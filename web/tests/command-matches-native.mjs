@@ -3,7 +3,8 @@
 // must print the same bytes on stdout and stderr and end with the same status.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
+import { spawn } from 'node:child_process';
+import { cpus } from 'node:os';
 import { existsSync, readdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
@@ -56,22 +57,36 @@ const calls = [
 ];
 
 function run(program, args) {
-    const result = spawnSync(program, args, {
-        cwd: sourceDir,
-        env: { ...process.env, LANG: 'C.UTF-8', QT_QPA_PLATFORM: 'offscreen' },
-        maxBuffer: 64 * 1024 * 1024,
+    return new Promise((resolve, reject) => {
+        const child = spawn(program, args, {
+            cwd: sourceDir,
+            env: { ...process.env, LANG: 'C.UTF-8', QT_QPA_PLATFORM: 'offscreen' },
+        });
+        const stdout = [];
+        const stderr = [];
+        child.stdout.on('data', (chunk) => stdout.push(chunk));
+        child.stderr.on('data', (chunk) => stderr.push(chunk));
+        child.on('error', reject);
+        child.on('close', (status) =>
+            resolve({ status, stdout: Buffer.concat(stdout).toString('latin1'), stderr: Buffer.concat(stderr).toString('latin1') }));
     });
-    if (result.error)
-        throw result.error;
-    return { status: result.status, stdout: result.stdout.toString('latin1'), stderr: result.stderr.toString('latin1') };
 }
 
-test('the Node command prints what the native program prints', () => {
+// Each call starts two programs; running a few calls side by side keeps every core busy.
+async function forEachCall(check) {
+    let next = 0;
+    const worker = async () => {
+        while (next < calls.length)
+            await check(calls[next++]);
+    };
+    await Promise.all(Array.from({ length: Math.max(2, cpus().length) }, worker));
+}
+
+test('the Node command prints what the native program prints', async () => {
     assert.ok(existsSync(nativeProgram), `the native program ${nativeProgram} is missing: build it first (make build)`);
     assert.ok(files.some((file) => file.startsWith('examples/')) && files.some((file) => file.startsWith('tests/file/errors/')));
-    for (const args of calls) {
-        const native = run(nativeProgram, args);
-        const node = run(process.execPath, [nodeCommand, ...args]);
+    await forEachCall(async (args) => {
+        const [native, node] = await Promise.all([run(nativeProgram, args), run(process.execPath, [nodeCommand, ...args])]);
         assert.deepEqual(node, native, `zensio ${args.join(' ')}`);
-    }
+    });
 });
