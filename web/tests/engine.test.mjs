@@ -45,6 +45,30 @@ test('the best choice and the exam targets match --best and --targets', () => {
     });
 });
 
+test('the plan for open semesters and exams matches the plan of --targets', () => {
+    const native = nativeEvaluation(examples, ['--targets']);
+    let planned = 0;
+    examples.forEach((file, i) => {
+        const sheet = zensio.Sheet.open(readBytes(file)).sheet;
+        const plan = sheet.uniformPlan();
+        const expected = native[i].targets.plan;
+        if (expected) {
+            planned += 1;
+            assert.deepEqual(
+                { openSemesters: plan.openSemesters, openExams: plan.openExams, uniform: plan.uniform, passWith: plan.passWith },
+                expected,
+                file,
+            );
+            assert.match(plan.line, /^Noch offen: /, file);
+            assert.ok(plan.texts.rows.length > 0 && plan.texts.pointsHeader !== '', file);
+        } else {
+            assert.equal(plan.openSemesters, 0, file);
+        }
+        sheet.delete();
+    });
+    assert.ok(planned > 0, 'an example in the middle of the course');
+});
+
 test('a damaged file gives the desktop message and no sheet', () => {
     const native = nativeEvaluation(damaged);
     damaged.forEach((file, i) => {
