@@ -1,0 +1,49 @@
+// Starts Zensio in the browser: the engine, the app, opening by drag and drop, the question
+// before leaving with unsaved changes, and the service worker for working offline.
+import { ZensioApp } from './app';
+import { byId } from './dom';
+import { loadEngine } from './engine';
+
+function acceptDroppedFiles(app: ZensioApp): void {
+    const hint = byId('drop-hint');
+    const carriesFiles = (event: DragEvent) => event.dataTransfer?.types.includes('Files') ?? false;
+    document.addEventListener('dragover', (event) => {
+        if (!carriesFiles(event))
+            return;
+        event.preventDefault();
+        hint.hidden = false;
+    });
+    document.addEventListener('dragleave', (event) => {
+        if (event.relatedTarget === null)
+            hint.hidden = true;
+    });
+    document.addEventListener('drop', (event) => {
+        hint.hidden = true;
+        if (!carriesFiles(event))
+            return;
+        event.preventDefault();
+        const file = event.dataTransfer?.files[0];
+        if (file)
+            void app.openFile(file, null);
+    });
+}
+
+async function start(): Promise<void> {
+    let app: ZensioApp;
+    try {
+        app = new ZensioApp(await loadEngine());
+    } catch {
+        byId('sheet').textContent = 'Zensio konnte nicht geladen werden. Bitte die Seite neu laden.';
+        return;
+    }
+    await app.start();
+    acceptDroppedFiles(app);
+    window.addEventListener('beforeunload', (event) => {
+        if (app.isModified)
+            event.preventDefault();
+    });
+    if ('serviceWorker' in navigator && location.protocol !== 'file:')
+        void navigator.serviceWorker.register('sw.js').catch(() => undefined);
+}
+
+void start();
