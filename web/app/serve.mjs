@@ -3,6 +3,7 @@
 //   node web/app/serve.mjs [PORT]
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
+import { gzipSync } from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -30,9 +31,14 @@ export function serveFolder(folder, port, host = '127.0.0.1') {
         }
         try {
             const body = await readFile(file);
-            // The service worker decides what is cached; the browser asks again each time.
-            response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-cache', 'X-Content-Type-Options': 'nosniff' });
-            response.end(body);
+            // Compressed as any static host would send it; the service worker decides what is
+            // cached, so the browser asks again each time.
+            const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && !type.startsWith('image/png');
+            const headers = { 'Content-Type': type, 'Cache-Control': 'no-cache', 'X-Content-Type-Options': 'nosniff', Vary: 'Accept-Encoding' };
+            if (gzip)
+                headers['Content-Encoding'] = 'gzip';
+            response.writeHead(200, headers);
+            response.end(gzip ? gzipSync(body, { level: 9 }) : body);
         } catch {
             response.writeHead(404).end();
         }

@@ -42,8 +42,14 @@ async function start(): Promise<void> {
         if (app.isModified)
             event.preventDefault();
     });
-    if ('serviceWorker' in navigator && location.protocol !== 'file:')
-        void navigator.serviceWorker.register('sw.js').catch(() => undefined);
+    // Registered once the page has loaded, so that caching does not compete with the first start.
+    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+        const register = () => void navigator.serviceWorker.register('sw.js').catch(() => undefined);
+        if (document.readyState === 'complete')
+            register();
+        else
+            window.addEventListener('load', register, { once: true });
+    }
 }
 
 void start();
