@@ -175,9 +175,7 @@ void YearExportCommands::printAll()
 
 void YearExportCommands::saveGradeTable()
 {
-    std::vector<std::string> paths;
-    for (const QString& path : shownPaths())
-        paths.push_back(QFile::encodeName(path).toStdString());
+    const std::vector<std::string> paths = shownPaths();
     if (paths.empty())
         return;
     QString path =
