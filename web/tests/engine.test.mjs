@@ -51,19 +51,22 @@ test('the plan for open semesters and exams matches the plan of --targets', () =
     examples.forEach((file, i) => {
         const sheet = zensio.Sheet.open(readBytes(file)).sheet;
         const plan = sheet.uniformPlan();
-        const expected = native[i].targets.plan;
-        if (expected) {
-            planned += 1;
-            assert.deepEqual(
-                { openSemesters: plan.openSemesters, openExams: plan.openExams, uniform: plan.uniform, passWith: plan.passWith },
-                expected,
-                file,
-            );
+        const nativePlan = native[i].targets.plan ?? { openSemesters: 0, openExams: 0, uniform: [], passWith: null };
+        // The command writes each grade as "1.3", the engine in tenths.
+        const uniform = nativePlan.uniform.map(({ grade, points }) => ({ grade: Math.round(Number(grade) * 10), points }));
+        const expected = { ...nativePlan, uniform };
+        assert.deepEqual(
+            { openSemesters: plan.openSemesters, openExams: plan.openExams, uniform: plan.uniform, passWith: plan.passWith },
+            expected,
+            file,
+        );
+        if (plan.openSemesters + plan.openExams > 0) {
             assert.match(plan.line, /^Noch offen: /, file);
             assert.ok(plan.texts.rows.length > 0 && plan.texts.pointsHeader !== '', file);
         } else {
-            assert.equal(plan.openSemesters, 0, file);
+            assert.equal(plan.line, '', file);
         }
+        planned += plan.openSemesters > 0 ? 1 : 0;
         sheet.delete();
     });
     assert.ok(planned > 0, 'an example in the middle of the course');
