@@ -143,6 +143,28 @@ test('the saved bytes open in the desktop program with the same figures', async 
     await context.close();
 });
 
+test('the draft survives a reload, leaving asks first, and "Entwurf verwerfen" removes it', async () => {
+    const { context, page } = await openApp(browser, served.url);
+    await openFile(page, example('bestanden.zsn'));
+    await page.getByLabel('Punkte Deu Q1', { exact: true }).selectOption('3');
+    const asked = [];
+    page.on('dialog', (dialog) => {
+        asked.push(dialog.type());
+        void dialog.accept();
+    });
+    await waitUntil(page, () => new Promise((resolve) => setTimeout(() => resolve(true), 500)));
+    await page.reload();
+    await page.waitForSelector('#sheet[aria-busy="false"]');
+    assert.deepEqual(asked, ['beforeunload']);
+    assert.equal(await page.getByLabel('Punkte Deu Q1', { exact: true }).inputValue(), '3');
+    await page.click('#cmd-discard');
+    await answerDialog(page, 'Ja');
+    await page.reload();
+    await page.waitForSelector('#sheet[aria-busy="false"]');
+    assert.equal(await page.getByLabel('Name', { exact: true }).inputValue(), '');
+    await context.close();
+});
+
 test('after the first visit the app opens with the network cut', async () => {
     const own = await startServer();
     const { context, page } = await openApp(browser, own.url);
