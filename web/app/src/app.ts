@@ -4,7 +4,7 @@
 import type { Sheet, ZensioEngine } from '../../zensio-engine.mjs';
 import { chooseCourses } from './courseDialog';
 import { askYesNo, showDialog, showMessage } from './dialogs';
-import { byId, h } from './dom';
+import { byId, h, nextTask } from './dom';
 import { discardDraft, readDraft, writeDraft } from './draft';
 import { canSaveInPlace, chooseSaveTarget, download, fileNameFor, readFileBytes, writeToHandle, type FileHandle } from './files';
 import { drawReport } from './report';
@@ -22,13 +22,15 @@ export class ZensioApp {
     private modified = false;
     private lastBest: BestChoiceResult | null = null;
     private draftTimer = 0;
-    private readonly view: SheetView;
     private readonly status = byId<HTMLElement>('status');
 
-    constructor(private readonly engine: ZensioEngine) {
+    constructor(
+        private readonly engine: ZensioEngine,
+        private readonly view: SheetView,
+    ) {
         this.sheet = new engine.Sheet();
         const sheet = () => this.sheet;
-        this.view = new SheetView(byId('sheet'), {
+        view.connect({
             points: (row, q, text) => this.edit(() => sheet().setPoints(row, q, text)),
             counted: (row, q, counted) => this.edit(() => sheet().setCounted(row, q, counted ? 1 : 0)),
             writtenExam: (exam, text) => this.edit(() => sheet().setWrittenExam(exam, text)),
@@ -51,7 +53,11 @@ export class ZensioApp {
                 return;
             }
         }
-        this.replaceSheet(new this.engine.Sheet(), '', null, false);
+        // The empty sheet of the constructor: shown now, evaluated in the next task, so that the
+        // first start is no long task.
+        this.view.show(this.sheet.data(), this.sheet.controls());
+        await nextTask();
+        this.replaceSheet(this.sheet, '', null, false);
     }
 
     get isModified(): boolean {

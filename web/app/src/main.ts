@@ -1,8 +1,9 @@
 // Starts Zensio in the browser: the engine, the app, opening by drag and drop, the question
 // before leaving with unsaved changes, and the service worker for working offline.
 import { ZensioApp } from './app';
-import { byId } from './dom';
+import { byId, nextTask } from './dom';
 import { loadEngine } from './engine';
+import { SheetView } from './sheetView';
 
 function acceptDroppedFiles(app: ZensioApp): void {
     const hint = byId('drop-hint');
@@ -29,13 +30,18 @@ function acceptDroppedFiles(app: ZensioApp): void {
 }
 
 async function start(): Promise<void> {
+    // The engine is fetched and compiled while the form is built.
+    const engine = loadEngine();
     let app: ZensioApp;
     try {
-        app = new ZensioApp(await loadEngine());
+        const view = new SheetView(byId('sheet'));
+        await view.buildRows();
+        app = new ZensioApp(await engine, view);
     } catch {
         byId('sheet').textContent = 'Zensio konnte nicht geladen werden. Bitte die Seite neu laden.';
         return;
     }
+    await nextTask();
     await app.start();
     acceptDroppedFiles(app);
     window.addEventListener('beforeunload', (event) => {

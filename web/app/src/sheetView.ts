@@ -2,7 +2,7 @@
 // "Wertung?" ticks, the exams, the results and the rule messages. The view only shows; every
 // change goes out through the handlers.
 import type { Cell, Evaluation, GridControls, MessageFocus, ResultFieldName, SheetData } from '../../zensio-engine.mjs';
-import { h, pointsOptions } from './dom';
+import { h, nextTask, pointsOptions, showPoints } from './dom';
 
 export interface SheetHandlers {
     points(row: number, q: number, text: string): void;
@@ -66,13 +66,12 @@ export class SheetView {
     private readonly openCells: HTMLElement;
     private readonly messages: HTMLElement;
     private readonly explanation: HTMLElement;
+    private readonly gradeRows = h('tbody', {});
+    private handlers: SheetHandlers | null = null;
     private chosenMessage = -1;
     private lastEvaluation: Evaluation | null = null;
 
-    constructor(
-        root: HTMLElement,
-        private readonly handlers: SheetHandlers,
-    ) {
+    constructor(root: HTMLElement) {
         this.studentName = h('input', { type: 'text', id: 'student-name', autocomplete: 'off', maxlength: 200, 'aria-label': 'Name' });
         this.className = h('input', { type: 'text', id: 'class-name', autocomplete: 'off', maxlength: 50, 'aria-label': 'Klasse' });
         this.remarks = h('textarea', { id: 'remarks', rows: 3, maxlength: 2000, 'aria-label': 'Bemerkungen' });
@@ -84,9 +83,9 @@ export class SheetView {
         this.messages = h('ul', { class: 'messages', 'aria-labelledby': 'messages-heading' });
         this.explanation = h('p', { id: 'explanation', class: 'explanation', 'aria-live': 'polite' });
 
-        this.studentName.addEventListener('input', () => handlers.studentName(this.studentName.value));
-        this.className.addEventListener('input', () => handlers.className(this.className.value));
-        this.remarks.addEventListener('input', () => handlers.remarks(this.remarks.value));
+        this.studentName.addEventListener('input', () => this.handlers?.studentName(this.studentName.value));
+        this.className.addEventListener('input', () => this.handlers?.className(this.className.value));
+        this.remarks.addEventListener('input', () => this.handlers?.remarks(this.remarks.value));
 
         root.replaceChildren(
             h(
@@ -108,12 +107,26 @@ export class SheetView {
                 h('p', { class: 'hint' }, 'Die Zulassung wird im Desktop-Programm auf dem Rechner der Schule eingetragen; hier wird sie nur so gezeigt, wie die Datei sie enthält.'),
             ),
         );
-        root.setAttribute('aria-busy', 'false');
     }
 
-    private gradeTable(): HTMLElement {
-        const body = h('tbody', {});
+    // Adds the subjects' rows a few at a time, so that building the form is no long task and the
+    // page can paint in between.
+    async buildRows(): Promise<void> {
+        const rowsAtOnce = 5;
         for (let row = 0; row < rowCount; ++row) {
+            if (row > 0 && row % rowsAtOnce === 0)
+                await nextTask();
+            this.gradeRows.append(this.gradeRow(row));
+        }
+    }
+
+    // The sheet goes to `handlers` from now on; the form is complete.
+    connect(handlers: SheetHandlers): void {
+        this.handlers = handlers;
+        this.gradeRows.closest('main')?.setAttribute('aria-busy', 'false');
+    }
+
+    private gradeRow(row: number): HTMLElement {
             const label = h('th', { scope: 'row', class: 'subject' });
             const tr = h('tr', { class: row < 2 ? 'lk' : 'gk' }, label);
             const cells: CellControls[] = [];
@@ -121,8 +134,8 @@ export class SheetView {
                 const points = h('select', { class: 'points' });
                 const counted = h('input', { type: 'checkbox', class: 'counted' });
                 const marker = h('span', { class: 'marker', 'aria-hidden': 'true' });
-                points.addEventListener('change', () => this.handlers.points(row, q, points.value));
-                counted.addEventListener('change', () => this.handlers.counted(row, q, counted.checked));
+                points.addEventListener('change', () => this.handlers?.points(row, q, points.value));
+                counted.addEventListener('change', () => this.handlers?.counted(row, q, counted.checked));
                 const cell = h(
                     'td',
                     { class: 'cell', 'data-q': semesters[q] },
@@ -137,10 +150,12 @@ export class SheetView {
             this.cells.push(cells);
             this.rowElements.push(tr);
             this.subjectLabels.push(label);
-            body.append(tr);
-        }
+            return tr;
+    }
+
+    private gradeTable(): HTMLElement {
         const head = h('tr', {}, h('th', { scope: 'col' }, 'Fach'), ...semesters.map((q) => h('th', { scope: 'col' }, `${q} Punkte / Wertung?`)));
-        return h('section', { class: 'grades', 'aria-label': 'Noteneingabe' }, h('table', { class: 'grid' }, h('caption', {}, 'Noteneingabe'), h('thead', {}, head), body));
+        return h('section', { class: 'grades', 'aria-label': 'Noteneingabe' }, h('table', { class: 'grid' }, h('caption', {}, 'Noteneingabe'), h('thead', {}, head), this.gradeRows));
     }
 
     private examTable(): HTMLElement {
@@ -152,8 +167,8 @@ export class SheetView {
             const weighted = h('output', { class: 'weighted' });
             pointsOptions(written, false);
             pointsOptions(oral, false);
-            written.addEventListener('change', () => this.handlers.writtenExam(exam, written.value));
-            oral.addEventListener('change', () => this.handlers.oralExam(exam, oral.value));
+            written.addEventListener('change', () => this.handlers?.writtenExam(exam, written.value));
+            oral.addEventListener('change', () => this.handlers?.oralExam(exam, oral.value));
             const examLabel = exam === 5 ? this.fifthExamLabel : `${exam}.`;
             body.append(
                 h('tr', { 'data-exam': exam }, h('td', {}, examLabel), subject, h('td', {}, exam <= 3 ? written : ''), h('td', {}, oral), h('td', {}, weighted)),
@@ -233,14 +248,12 @@ export class SheetView {
                 const { points, counted } = this.cells[row]![q]!;
                 if (!cellData)
                     continue;
-                points.value = cellData.points;
-                if (points.value !== cellData.points)
-                    points.value = ' ';
+                showPoints(points, cellData.points);
                 counted.checked = cellData.counted === 1;
             }
         }
-        data.writtenExams.forEach((text, i) => this.writtenExams[i] && (this.writtenExams[i].value = text || ' '));
-        data.oralExams.forEach((text, i) => this.oralExams[i] && (this.oralExams[i].value = text || ' '));
+        data.writtenExams.forEach((text, i) => this.writtenExams[i] && showPoints(this.writtenExams[i], text || ' '));
+        data.oralExams.forEach((text, i) => this.oralExams[i] && showPoints(this.oralExams[i], text || ' '));
     }
 
     // The line under the verdict while semesters or exams are open: what every open cell must bring.
