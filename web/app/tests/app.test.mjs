@@ -180,6 +180,104 @@ test('after the first visit the app opens with the network cut', async () => {
     await context.close();
 });
 
+test('the simplified entry takes over the ticked semesters only', async () => {
+    const { context, page } = await openApp(browser, served.url);
+    await openFile(page, example('mitten-im-kurs.zsn'));
+    await page.click('#cmd-simplified');
+    const dialog = page.locator('dialog.simplified-dialog');
+    await dialog.waitFor();
+    const code = await dialog.locator('thead th').first().innerText();
+    const sheetList = (q) => page.getByLabel(`Punkte ${code} Q${q}`, { exact: true });
+    const untouched = await sheetList(2).inputValue();
+    const [taken, ignored] = [untouched === '11' ? '12' : '11', untouched === '4' ? '5' : '4'];
+    await dialog.getByLabel(`${code} Q1`, { exact: true }).fill(taken);
+    await dialog.getByLabel(`${code} Q2`, { exact: true }).fill(ignored);
+    await dialog.getByLabel('Q1 übernehmen', { exact: true }).check();
+    await answerDialog(page, 'OK');
+    await dialog.waitFor({ state: 'hidden' });
+    assert.equal(await sheetList(1).inputValue(), taken);
+    assert.equal(await sheetList(2).inputValue(), untouched);
+    await context.close();
+});
+
+test('the printed report is one A4 page with the student and the result', async () => {
+    const { context, page } = await openApp(browser, served.url);
+    await openFile(page, example('bestanden.zsn'));
+    // Headless chromium has no print dialog; the test prints the page itself.
+    await page.evaluate(() => (window.print = () => document.body.setAttribute('data-printed', '')));
+    await page.click('#cmd-print');
+    await page.waitForSelector('body[data-printed]');
+    const [native] = nativeEvaluation([example('bestanden.zsn')]);
+    const studentName = await page.getByLabel('Name', { exact: true }).inputValue();
+    await page.emulateMedia({ media: 'print' });
+    assert.equal(await page.locator('#app').isVisible(), false);
+    const reportText = await page.locator('#report').evaluate((report) => report.textContent);
+    for (const expected of [studentName, native.resultText, String(native.total)])
+        assert.ok(reportText.includes(expected), `the report names ${expected}`);
+    const pdf = (await page.pdf({ preferCSSPageSize: true })).toString('latin1');
+    assert.equal(pdf.match(/\/Type\s*\/Page(?!s)/g)?.length, 1);
+    assert.match(pdf, /\/MediaBox\s*\[\s*0 0 59[45]\.?\d* 84[12]\.?\d*\s*\]/);
+    await context.close();
+});
+
+test('at 200 % zoom every list of the desktop form is there and can be reached', async () => {
+    const { context, page } = await openApp(browser, served.url, { deviceScaleFactor: 2 });
+    await openFile(page, example('mitten-im-kurs.zsn'));
+    const shownLists = () => page.$$eval('main select', (lists) => lists.filter((list) => list.checkVisibility({ visibilityProperty: true })).map((list) => list.getAttribute('aria-label')));
+    const desktop = await shownLists();
+    // 1366×768 at 200 %: 683×384 CSS pixels.
+    await page.setViewportSize({ width: 683, height: 384 });
+    assert.deepEqual(await shownLists(), desktop);
+    const missed = await page.evaluate(() =>
+        [...document.querySelectorAll('main select')]
+            .filter((list) => list.checkVisibility({ visibilityProperty: true }))
+            .filter((list) => {
+                list.scrollIntoView({ block: 'center', inline: 'center' });
+                const box = list.getBoundingClientRect();
+                const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+                return !(hit === list || list.contains(hit));
+            })
+            .map((list) => list.getAttribute('aria-label')),
+    );
+    assert.deepEqual(missed, []);
+    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
+    assert.equal(await page.locator('#verdict').isVisible(), true);
+    await context.close();
+});
+
+test('saving writes back to the same file where the browser allows it', async () => {
+    const { context, page } = await openApp(browser, served.url, { saveInPlace: true });
+    // The picker hands over a file of the browser's private file system, which chromium can write headless.
+    await page.evaluate(() => {
+        window.pickerCalls = 0;
+        window.showSaveFilePicker = async () => {
+            ++window.pickerCalls;
+            const folder = await navigator.storage.getDirectory();
+            return folder.getFileHandle('gespeichert.zsn', { create: true });
+        };
+    });
+    await openFile(page, example('nicht-bestanden.zsn'));
+    const saved = () => document.getElementById('status').textContent === 'gespeichert.zsn ist gespeichert.';
+    await page.click('#cmd-save');
+    await waitUntil(page, saved);
+    const list = page.getByLabel('Punkte Mat Q2', { exact: true });
+    await list.selectOption((await list.inputValue()) === '9' ? '8' : '9');
+    const shown = await shownResults(page);
+    await page.evaluate(() => (document.getElementById('status').textContent = ''));
+    await page.click('#cmd-save');
+    await waitUntil(page, saved);
+    const bytes = await page.evaluate(async () => {
+        const file = await (await (await navigator.storage.getDirectory()).getFileHandle('gespeichert.zsn')).getFile();
+        return [...new Uint8Array(await file.arrayBuffer())];
+    });
+    assert.equal(await page.evaluate(() => window.pickerCalls), 1);
+    const copy = path.join(mkdtempSync(path.join(tmpdir(), 'zensio-')), 'gespeichert.zsn');
+    writeFileSync(copy, Buffer.from(bytes));
+    const { examBlock, ...expected } = shown;
+    assert.deepEqual(expectedResults(nativeEvaluation([copy])[0]), expected);
+    await context.close();
+});
+
 async function axeViolations(page, selector) {
     await page.evaluate(axeSource);
     return page.evaluate(async (context) => {
