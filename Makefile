@@ -5,11 +5,12 @@
 # UndefinedBehaviorSanitizer (the tests labelled static, which check sources and installation,
 # run only once), a short fuzz run of the grade-file reader when clang is present, and the
 # WebAssembly engine's tests under Node when Emscripten is present.
-# `make web` builds the WebAssembly engine for the browser and Node into web/dist (needs Emscripten,
-# which `make deps` installs; without it, it says so and builds nothing).
+# `make web` builds the WebAssembly engine for the browser and Node and the web app on it into
+# web/dist (needs Emscripten and npm, which `make deps` installs; without them, it says so and
+# builds nothing). `make web-run` serves that app on http://localhost:8080.
 # `make package` builds the default build's Debian package, zensio_VERSION_ARCH.deb, into this folder.
 
-.PHONY: deps configure build run package web test test-default test-package test-sanitize test-fuzz test-web clean
+.PHONY: deps configure build run package web web-run test test-default test-package test-sanitize test-fuzz test-web clean
 
 deps:
 	scripts/install-deps
@@ -40,6 +41,9 @@ web: deps
 	else \
 		echo "em++ is missing: the WebAssembly engine in web/dist is left out"; \
 	fi
+
+web-run: web
+	node web/app/serve.mjs 8080
 
 test: test-default test-package test-sanitize test-fuzz test-web
 

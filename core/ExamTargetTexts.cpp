@@ -118,7 +118,8 @@ std::vector<ExamTargetRow> uniformTargetRows(const std::vector<UniformTarget>& u
 
 std::string bestGradeNote(const std::vector<UniformTarget>& uniform)
 {
-    const auto best = std::ranges::find_if(uniform, [](const UniformTarget& t) { return t.points.has_value(); });
+    const auto best =
+        std::find_if(uniform.begin(), uniform.end(), [](const UniformTarget& t) { return t.points.has_value(); });
     if (best == uniform.end() || best->grade <= kBestGrade)
         return {};
     return "Eine bessere Note als " + gradeWithComma(best->grade) + " ist nicht mehr zu erreichen.";

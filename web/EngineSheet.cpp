@@ -18,6 +18,7 @@
 #include "core/SheetEvaluation.h"
 #include "core/SheetReset.h"
 #include "core/SubjectCodes.h"
+#include "core/UniformPlan.h"
 #include "core/VereinfNoteneingabe.h"
 #include "file/GradeFile.h"
 #include "file/GradeFileRead.h"
@@ -220,6 +221,11 @@ val EngineSheet::examTargets(const val& assumedPoints) const
     const CNotenblatt sheet = sheetFor(assumedPoints);
     const ExamTargets targets = ::examTargets(sheet);
     return examTargetsValue(targets, examTargetTexts(targets, sheet));
+}
+
+val EngineSheet::uniformPlan() const
+{
+    return uniformPlanValue(::uniformPlan(m_sheet), defaultAssumedPoints(m_sheet));
 }
 
 val EngineSheet::readCourseChoice(const val& previous)

@@ -43,6 +43,8 @@ public:
     emscripten::val bestChoice(const emscripten::val& assumedPoints) const;
     emscripten::val applyBestChoice(const emscripten::val& assumedPoints);
     emscripten::val examTargets(const emscripten::val& assumedPoints) const;
+    // The same points in every open semester and exam, for each grade.
+    emscripten::val uniformPlan() const;
 
     emscripten::val readCourseChoice(const emscripten::val& previous);
     emscripten::val applyCourseChoice(const emscripten::val& choice);

@@ -4,6 +4,7 @@
 #include "core/ResultColours.h"
 #include "core/RuleMessages.h"
 #include "core/SubjectCodes.h"
+#include "core/UniformPlanTexts.h"
 #include "web/PlainValueTape.h"
 #include "web/PropertyName.h"
 
@@ -555,6 +556,37 @@ val bestChoiceValue(const CNotenblatt& sheet, const BestChoiceOutcome& outcome)
     return value;
 }
 
+namespace
+{
+
+val targetTextsValue(const ExamTargetTexts& texts)
+{
+    val sentences = val::object();
+    sentences.set(key<"lead">(), textsOf(texts.lead));
+    sentences.set(key<"gradeHeader">(), text(kTargetGradeHeader));
+    sentences.set(key<"pointsHeader">(), texts.pointsHeader);
+    sentences.set(key<"rows">(), arrayOf(texts.rows, [](const ExamTargetRow& row) {
+                      val rowValue = val::object();
+                      rowValue.set(key<"grade">(), row.grade);
+                      rowValue.set(key<"points">(), row.points);
+                      return rowValue;
+                  }));
+    sentences.set(key<"notes">(), textsOf(texts.notes));
+    return sentences;
+}
+
+val uniformTargetsValue(const std::vector<UniformTarget>& uniform)
+{
+    return arrayOf(uniform, [](const UniformTarget& target) {
+        val value = val::object();
+        value.set(key<"grade">(), target.grade);
+        value.set(key<"points">(), optionalNumber(target.points));
+        return value;
+    });
+}
+
+} // namespace
+
 val examTargetsValue(const ExamTargets& targets, const ExamTargetTexts& texts)
 {
     val value = val::object();
@@ -562,12 +594,7 @@ val examTargetsValue(const ExamTargets& targets, const ExamTargetTexts& texts)
     value.set(key<"passed">(), targets.passed);
     value.set(key<"grade">(), targets.grade);
     value.set(key<"toNextGrade">(), optionalNumber(targets.toNextGrade));
-    value.set(key<"uniform">(), arrayOf(targets.uniform, [](const UniformTarget& target) {
-                  val uniform = val::object();
-                  uniform.set(key<"grade">(), target.grade);
-                  uniform.set(key<"points">(), optionalNumber(target.points));
-                  return uniform;
-              }));
+    value.set(key<"uniform">(), uniformTargetsValue(targets.uniform));
     value.set(key<"oral">(), arrayOf(targets.oral, [](const OralTarget& target) {
                   val oral = val::object();
                   oral.set(key<"exam">(), target.exam);
@@ -577,18 +604,21 @@ val examTargetsValue(const ExamTargets& targets, const ExamTargetTexts& texts)
               }));
     value.set(key<"passingPossible">(), targets.passingPossible);
     value.set(key<"blockingRule">(), targets.blockingRule);
-    val sentences = val::object();
-    sentences.set(key<"lead">(), textsOf(texts.lead));
-    sentences.set(key<"gradeHeader">(), text(kTargetGradeHeader));
-    sentences.set(key<"pointsHeader">(), text(kTargetPointsHeader));
-    sentences.set(key<"rows">(), arrayOf(texts.rows, [](const ExamTargetRow& row) {
-                      val rowValue = val::object();
-                      rowValue.set(key<"grade">(), row.grade);
-                      rowValue.set(key<"points">(), row.points);
-                      return rowValue;
-                  }));
-    sentences.set(key<"notes">(), textsOf(texts.notes));
-    value.set(key<"texts">(), sentences);
+    value.set(key<"texts">(), targetTextsValue(texts));
+    return value;
+}
+
+val uniformPlanValue(const UniformPlan& plan, int ownPoints)
+{
+    val value = val::object();
+    value.set(key<"openSemesters">(), plan.openSemesters);
+    value.set(key<"openExams">(), plan.openExams);
+    value.set(key<"uniform">(), uniformTargetsValue(plan.uniform));
+    value.set(key<"passWith">(), optionalNumber(plan.passWith));
+    value.set(key<"blockingRule">(), plan.blockingRule);
+    value.set(key<"line">(), openCellsLine(plan, ownPoints));
+    value.set(key<"summary">(), textsOf(planSummaryLines(plan)));
+    value.set(key<"texts">(), targetTextsValue(planTargetTexts(plan)));
     return value;
 }
 

@@ -14,6 +14,7 @@
 #include "core/RuleMessageFocus.h"
 #include "core/SheetEvaluation.h"
 #include "core/SubjectCatalogue.h"
+#include "core/UniformPlan.h"
 #include "core/VereinfNoteneingabe.h"
 
 #include <emscripten/val.h>
@@ -40,6 +41,8 @@ emscripten::val pflichtValue(const PflichtHalbjahre& count);
 
 emscripten::val bestChoiceValue(const CNotenblatt& sheet, const BestChoiceOutcome& outcome);
 emscripten::val examTargetsValue(const ExamTargets& targets, const ExamTargetTexts& texts);
+// The plan for open semesters and exams, with the form's line for the student's own points.
+emscripten::val uniformPlanValue(const UniformPlan& plan, int ownPoints);
 emscripten::val entryValue(const VereinfNoteneingabe& entry);
 VereinfNoteneingabe entryFrom(const emscripten::val& value);
 emscripten::val reportPageValue(const ReportPage& page);

@@ -170,6 +170,31 @@ export interface ExamTargets {
     };
 }
 
+export interface TargetTexts {
+    lead: string[];
+    gradeHeader: string;
+    pointsHeader: string;
+    rows: { grade: string; points: string }[];
+    notes: string[];
+}
+
+export interface UniformPlan {
+    openSemesters: number;
+    openExams: number;
+    /** For every grade in tenths (10 is 1.0), best first: the least points in every open cell that reach it. */
+    uniform: { grade: number; points: number | null }[];
+    /** The least points in every open cell that pass at all. */
+    passWith: number | null;
+    /** When no points pass: the first rule message that 15 points everywhere still raise. */
+    blockingRule: string;
+    /** The form's line under the verdict, "Noch offen: 16 Halbjahre und 5 Prüfungen – ..."; empty without open cells. */
+    line: string;
+    /** The plain summary's lines. */
+    summary: string[];
+    /** "Was fehlt noch?" while semesters are open. */
+    texts: TargetTexts;
+}
+
 export interface Kurswahl {
     lk1: string;
     lk2: string;
@@ -332,6 +357,8 @@ export interface Sheet {
     bestChoice(assumedPoints: number | null): BestChoice;
     applyBestChoice(assumedPoints: number | null): AppliedBestChoice;
     examTargets(assumedPoints: number | null): ExamTargets;
+    /** The same points in every open semester and open exam, for each grade. */
+    uniformPlan(): UniformPlan;
 
     /** Migrates retired courses and reads the sheet into a choice; previous keeps what the sheet does not say. */
     readCourseChoice(previous: Kurswahl | null): { choice: Kurswahl; notices: string[] };

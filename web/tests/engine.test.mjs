@@ -45,6 +45,33 @@ test('the best choice and the exam targets match --best and --targets', () => {
     });
 });
 
+test('the plan for open semesters and exams matches the plan of --targets', () => {
+    const native = nativeEvaluation(examples, ['--targets']);
+    let planned = 0;
+    examples.forEach((file, i) => {
+        const sheet = zensio.Sheet.open(readBytes(file)).sheet;
+        const plan = sheet.uniformPlan();
+        const nativePlan = native[i].targets.plan ?? { openSemesters: 0, openExams: 0, uniform: [], passWith: null };
+        // The command writes each grade as "1.3", the engine in tenths.
+        const uniform = nativePlan.uniform.map(({ grade, points }) => ({ grade: Math.round(Number(grade) * 10), points }));
+        const expected = { ...nativePlan, uniform };
+        assert.deepEqual(
+            { openSemesters: plan.openSemesters, openExams: plan.openExams, uniform: plan.uniform, passWith: plan.passWith },
+            expected,
+            file,
+        );
+        if (plan.openSemesters + plan.openExams > 0) {
+            assert.match(plan.line, /^Noch offen: /, file);
+            assert.ok(plan.texts.rows.length > 0 && plan.texts.pointsHeader !== '', file);
+        } else {
+            assert.equal(plan.line, '', file);
+        }
+        planned += plan.openSemesters > 0 ? 1 : 0;
+        sheet.delete();
+    });
+    assert.ok(planned > 0, 'an example in the middle of the course');
+});
+
 test('a damaged file gives the desktop message and no sheet', () => {
     const native = nativeEvaluation(damaged);
     damaged.forEach((file, i) => {

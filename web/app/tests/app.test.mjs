@@ -1,0 +1,300 @@
+// Zensio im Browser through Debian's chromium: the figures of the examples as the native program
+// computes them, typing, the course choice, "Beste Wertung", saving and opening again, working
+// offline, and no accessibility violation that axe-core finds.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+import { answerDialog, example, launchBrowser, nativeEvaluation, openApp, openFile, shownResults, sourceDir, startServer, stopServer, waitUntil } from './browser.mjs';
+
+const require = createRequire(import.meta.url);
+const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+const examples = readdirSync(path.join(sourceDir, 'examples')).filter((name) => name.endsWith('.zsn')).sort().map(example);
+
+let browser;
+let served;
+
+before(async () => {
+    served = await startServer();
+    browser = await launchBrowser();
+});
+
+after(async () => {
+    await browser?.close();
+    if (served)
+        await stopServer(served.server);
+});
+
+// What the page must show for one line of `zensio --evaluate --json`.
+function expectedResults(native) {
+    const number = (value) => String(value);
+    return {
+        lk: native.lk.slice(0, 4).map(number),
+        lkBlockTotal: number(native.lk[6]),
+        gkSum: number(native.gkSum),
+        gkCount: number(native.gkCount),
+        total: native.passed ? number(native.total) : '',
+        grade: native.passed ? native.grade : '',
+        verdict: native.resultText,
+        messages: native.messages,
+    };
+}
+
+test('each example shows the figures of zensio --evaluate --json', async () => {
+    const native = nativeEvaluation(examples);
+    const { context, page, problems } = await openApp(browser, served.url);
+    for (const [i, file] of examples.entries()) {
+        await openFile(page, file);
+        const { examBlock, ...shown } = await shownResults(page);
+        assert.deepEqual(shown, expectedResults(native[i]), file);
+        assert.equal(examBlock === '' ? '' : Number(examBlock), examBlock === '' ? '' : native[i].examBlock, file);
+    }
+    assert.deepEqual(problems, []);
+    await context.close();
+});
+
+test('typing a grade changes the results at once; a damaged file changes nothing', async () => {
+    const { context, page } = await openApp(browser, served.url);
+    await openFile(page, example('bestanden.zsn'));
+    const before = await shownResults(page);
+    const list = page.getByLabel('Punkte Deu Q1', { exact: true });
+    const current = await list.inputValue();
+    await list.selectOption(current === '15' ? '0' : '15');
+    const changed = await shownResults(page);
+    assert.notEqual(changed.lkBlockTotal + changed.gkSum, before.lkBlockTotal + before.gkSum);
+
+    const damaged = path.join(mkdtempSync(path.join(tmpdir(), 'zensio-')), 'kaputt.zsn');
+    writeFileSync(damaged, readFileSync(example('bestanden.zsn')).subarray(0, 100));
+    await page.setInputFiles('#open-file', damaged);
+    await answerDialog(page, 'Nein');
+    await page.waitForSelector('dialog.message[open]');
+    assert.match(await page.locator('dialog[open]').innerText(), /Unerwartetes Dateiformat\./);
+    await answerDialog(page, 'OK');
+    assert.deepEqual(await shownResults(page), changed);
+    await context.close();
+});
+
+test('a whole course choice builds the sheet', async () => {
+    const { context, page } = await openApp(browser, served.url);
+    await page.click('#cmd-courses');
+    const dialog = page.locator('dialog.course-dialog');
+    await dialog.waitFor();
+    // Each list gets its first open subject that no other list holds; picking one twice moves it.
+    const chosen = [];
+    for (const list of ['lk1', 'lk2', 'pf3', 'pf4', 'pf5']) {
+        const select = dialog.locator(`#choice-${list}`);
+        const open = await select.locator('option:not([disabled])').evaluateAll((options) => options.map((option) => option.value));
+        const subject = open.find((code) => code !== '' && !chosen.includes(code));
+        await select.selectOption(subject);
+        chosen.push(subject);
+    }
+    await dialog.locator('#kind-muendlich').check();
+    for (const box of ['#box-religion', '#box-ethik']) {
+        if ((await dialog.locator('.still').innerText()) !== 'alles gewählt' && (await dialog.locator(box).isEnabled()))
+            await dialog.locator(box).check();
+    }
+    assert.equal(await dialog.locator('.still').innerText(), 'alles gewählt');
+    assert.match(await dialog.locator('.outlook').innerText(), /Kombination/);
+    assert.match(await dialog.locator('#mandatory-count').innerText(), /^\d+$/);
+    await dialog.getByRole('button', { name: 'OK', exact: true }).click();
+    // The notices the desktop shows before taking the choice over, then the reminders.
+    while (await page.locator('dialog[open]').count() > 0) {
+        assert.equal(await page.locator('dialog.course-dialog[open]').count(), 0, await page.locator('dialog[open]').innerText());
+        await answerDialog(page, 'OK');
+    }
+    const subjects = await page.$$eval('.grid th.subject', (cells) => cells.map((cell) => cell.textContent));
+    assert.ok(subjects.slice(0, 5).every((code) => !/LK|GK/.test(code)), subjects.join(' '));
+    assert.equal(await page.getByLabel(`Punkte ${subjects[0]} Q1`, { exact: true }).isEnabled(), true);
+    await context.close();
+});
+
+test('"Beste Wertung" applies the native best choice and undoes it', async () => {
+    const native = nativeEvaluation(examples, ['--best']);
+    const index = native.findIndex((line) => line.best?.possible && line.best.changed.length > 0);
+    assert.ok(index >= 0, 'an example with a better choice');
+    const { context, page } = await openApp(browser, served.url);
+    await openFile(page, examples[index]);
+    const before = await shownResults(page);
+    await page.click('#cmd-best');
+    await answerDialog(page, 'Übernehmen');
+    assert.equal((await shownResults(page)).gkSum, String(native[index].best.gkSum));
+    await page.click('#cmd-undo-best');
+    assert.deepEqual(await shownResults(page), before);
+    await context.close();
+});
+
+test('the saved bytes open in the desktop program with the same figures', async () => {
+    const { context, page } = await openApp(browser, served.url);
+    await openFile(page, example('nicht-bestanden.zsn'));
+    await page.getByLabel('Name', { exact: true }).fill('Zoë Browser');
+    const list = page.getByLabel('Punkte Mat Q2', { exact: true });
+    await list.selectOption((await list.inputValue()) === '9' ? '8' : '9');
+    const shown = await shownResults(page);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#cmd-save')]);
+    assert.equal(download.suggestedFilename(), 'nicht-bestanden.zsn');
+    const saved = path.join(mkdtempSync(path.join(tmpdir(), 'zensio-')), 'gespeichert.zsn');
+    await download.saveAs(saved);
+    const [native] = nativeEvaluation([saved]);
+    const { examBlock, ...expected } = shown;
+    assert.deepEqual(expectedResults(native), expected);
+    await context.close();
+});
+
+test('the draft survives a reload, leaving asks first, and "Entwurf verwerfen" removes it', async () => {
+    const { context, page } = await openApp(browser, served.url);
+    await openFile(page, example('bestanden.zsn'));
+    await page.getByLabel('Punkte Deu Q1', { exact: true }).selectOption('3');
+    const asked = [];
+    page.on('dialog', (dialog) => {
+        asked.push(dialog.type());
+        void dialog.accept();
+    });
+    await waitUntil(page, () => new Promise((resolve) => setTimeout(() => resolve(true), 500)));
+    await page.reload();
+    await page.waitForSelector('#sheet[aria-busy="false"]');
+    assert.deepEqual(asked, ['beforeunload']);
+    assert.equal(await page.getByLabel('Punkte Deu Q1', { exact: true }).inputValue(), '3');
+    await page.click('#cmd-discard');
+    await answerDialog(page, 'Ja');
+    await page.reload();
+    await page.waitForSelector('#sheet[aria-busy="false"]');
+    assert.equal(await page.getByLabel('Name', { exact: true }).inputValue(), '');
+    await context.close();
+});
+
+test('after the first visit the app opens with the network cut', async () => {
+    const own = await startServer();
+    const { context, page } = await openApp(browser, own.url);
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await waitUntil(page, () => navigator.serviceWorker.controller !== null);
+    await stopServer(own.server);
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForSelector('#sheet[aria-busy="false"]');
+    await page.setInputFiles('#open-file', example('bestanden.zsn'));
+    await waitUntil(page, () => document.getElementById('verdict').textContent !== '');
+    assert.equal(await page.locator('#verdict').innerText(), nativeEvaluation([example('bestanden.zsn')])[0].resultText);
+    await context.close();
+});
+
+test('the simplified entry takes over the ticked semesters only', async () => {
+    const { context, page } = await openApp(browser, served.url);
+    await openFile(page, example('mitten-im-kurs.zsn'));
+    await page.click('#cmd-simplified');
+    const dialog = page.locator('dialog.simplified-dialog');
+    await dialog.waitFor();
+    const code = await dialog.locator('thead th').first().innerText();
+    const sheetList = (q) => page.getByLabel(`Punkte ${code} Q${q}`, { exact: true });
+    const untouched = await sheetList(2).inputValue();
+    const [taken, ignored] = [untouched === '11' ? '12' : '11', untouched === '4' ? '5' : '4'];
+    await dialog.getByLabel(`${code} Q1`, { exact: true }).fill(taken);
+    await dialog.getByLabel(`${code} Q2`, { exact: true }).fill(ignored);
+    await dialog.getByLabel('Q1 übernehmen', { exact: true }).check();
+    await answerDialog(page, 'OK');
+    await dialog.waitFor({ state: 'hidden' });
+    assert.equal(await sheetList(1).inputValue(), taken);
+    assert.equal(await sheetList(2).inputValue(), untouched);
+    await context.close();
+});
+
+test('the printed report is one A4 page with the student and the result', async () => {
+    const { context, page } = await openApp(browser, served.url);
+    await openFile(page, example('bestanden.zsn'));
+    // Headless chromium has no print dialog; the test prints the page itself.
+    await page.evaluate(() => (window.print = () => document.body.setAttribute('data-printed', '')));
+    await page.click('#cmd-print');
+    await page.waitForSelector('body[data-printed]');
+    const [native] = nativeEvaluation([example('bestanden.zsn')]);
+    const studentName = await page.getByLabel('Name', { exact: true }).inputValue();
+    await page.emulateMedia({ media: 'print' });
+    assert.equal(await page.locator('#app').isVisible(), false);
+    const reportText = await page.locator('#report').evaluate((report) => report.textContent);
+    for (const expected of [studentName, native.resultText, String(native.total)])
+        assert.ok(reportText.includes(expected), `the report names ${expected}`);
+    const pdf = (await page.pdf({ preferCSSPageSize: true })).toString('latin1');
+    assert.equal(pdf.match(/\/Type\s*\/Page(?!s)/g)?.length, 1);
+    assert.match(pdf, /\/MediaBox\s*\[\s*0 0 59[45]\.?\d* 84[12]\.?\d*\s*\]/);
+    await context.close();
+});
+
+test('at 200 % zoom every list of the desktop form is there and can be reached', async () => {
+    const { context, page } = await openApp(browser, served.url, { deviceScaleFactor: 2 });
+    await openFile(page, example('mitten-im-kurs.zsn'));
+    const shownLists = () => page.$$eval('main select', (lists) => lists.filter((list) => list.checkVisibility({ visibilityProperty: true })).map((list) => list.getAttribute('aria-label')));
+    const desktop = await shownLists();
+    // 1366×768 at 200 %: 683×384 CSS pixels.
+    await page.setViewportSize({ width: 683, height: 384 });
+    assert.deepEqual(await shownLists(), desktop);
+    const missed = await page.evaluate(() =>
+        [...document.querySelectorAll('main select')]
+            .filter((list) => list.checkVisibility({ visibilityProperty: true }))
+            .filter((list) => {
+                list.scrollIntoView({ block: 'center', inline: 'center' });
+                const box = list.getBoundingClientRect();
+                const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+                return !(hit === list || list.contains(hit));
+            })
+            .map((list) => list.getAttribute('aria-label')),
+    );
+    assert.deepEqual(missed, []);
+    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true);
+    assert.equal(await page.locator('#verdict').isVisible(), true);
+    await context.close();
+});
+
+test('saving writes back to the same file where the browser allows it', async () => {
+    const { context, page } = await openApp(browser, served.url, { saveInPlace: true });
+    // The picker hands over a file of the browser's private file system, which chromium can write headless.
+    await page.evaluate(() => {
+        window.pickerCalls = 0;
+        window.showSaveFilePicker = async () => {
+            ++window.pickerCalls;
+            const folder = await navigator.storage.getDirectory();
+            return folder.getFileHandle('gespeichert.zsn', { create: true });
+        };
+    });
+    await openFile(page, example('nicht-bestanden.zsn'));
+    const saved = () => document.getElementById('status').textContent === 'gespeichert.zsn ist gespeichert.';
+    await page.click('#cmd-save');
+    await waitUntil(page, saved);
+    const list = page.getByLabel('Punkte Mat Q2', { exact: true });
+    await list.selectOption((await list.inputValue()) === '9' ? '8' : '9');
+    const shown = await shownResults(page);
+    await page.evaluate(() => (document.getElementById('status').textContent = ''));
+    await page.click('#cmd-save');
+    await waitUntil(page, saved);
+    const bytes = await page.evaluate(async () => {
+        const file = await (await (await navigator.storage.getDirectory()).getFileHandle('gespeichert.zsn')).getFile();
+        return [...new Uint8Array(await file.arrayBuffer())];
+    });
+    assert.equal(await page.evaluate(() => window.pickerCalls), 1);
+    const copy = path.join(mkdtempSync(path.join(tmpdir(), 'zensio-')), 'gespeichert.zsn');
+    writeFileSync(copy, Buffer.from(bytes));
+    const { examBlock, ...expected } = shown;
+    assert.deepEqual(expectedResults(nativeEvaluation([copy])[0]), expected);
+    await context.close();
+});
+
+async function axeViolations(page, selector) {
+    await page.evaluate(axeSource);
+    return page.evaluate(async (context) => {
+        const result = await window.axe.run(context, { resultTypes: ['violations'] });
+        return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    }, selector);
+}
+
+test('axe-core finds no violation on the sheet, the course choice and the phone layout', async () => {
+    for (const viewport of [{ width: 1366, height: 768 }, { width: 390, height: 844 }]) {
+        const { context, page } = await openApp(browser, served.url, { viewport, bypassCSP: true });
+        await openFile(page, example('nicht-bestanden.zsn'));
+        await page.locator('.messages button').first().click();
+        assert.deepEqual(await axeViolations(page, 'body'), [], `sheet ${viewport.width}`);
+        await page.click('#cmd-courses');
+        await page.locator('dialog.course-dialog').waitFor();
+        assert.deepEqual(await axeViolations(page, 'dialog'), [], `course choice ${viewport.width}`);
+        await context.close();
+    }
+});

@@ -1,0 +1,100 @@
+// What the browser tests share: web/dist served on a free port, Debian's chromium driven by
+// playwright-core, and the native program to compare with.
+import { chromium } from 'playwright-core';
+import { spawnSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { serveFolder } from '../serve.mjs';
+
+export const sourceDir = process.env.ZENSIO_SOURCE ?? path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
+export const dist = process.env.ZENSIO_DIST ?? path.join(sourceDir, 'web/dist');
+export const nativeProgram = process.env.ZENSIO_NATIVE ?? path.join(sourceDir, 'build/app/zensio');
+const chromiumPath = process.env.ZENSIO_CHROMIUM ?? '/usr/bin/chromium';
+
+export const example = (name) => path.join(sourceDir, 'examples', name);
+
+// The lines of `zensio --evaluate --json [options] FILE...`, one object per file.
+export function nativeEvaluation(files, options = []) {
+    if (!existsSync(nativeProgram))
+        throw new Error(`the native program ${nativeProgram} is missing: build it first (make build)`);
+    const run = spawnSync(nativeProgram, ['--evaluate', '--json', ...options, ...files], {
+        encoding: 'utf8',
+        env: { ...process.env, LANG: 'C.UTF-8', QT_QPA_PLATFORM: 'offscreen' },
+    });
+    if (run.status !== 0 && run.status !== 1)
+        throw new Error(`zensio --evaluate failed (${run.status}): ${run.stderr}`);
+    return run.stdout.trim().split('\n').map((line) => JSON.parse(line));
+}
+
+export async function startServer() {
+    const server = await serveFolder(dist, 0);
+    return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+export function stopServer(server) {
+    server.closeAllConnections();
+    return new Promise((resolve) => server.close(resolve));
+}
+
+export function launchBrowser() {
+    return chromium.launch({ executablePath: chromiumPath, headless: true, args: ['--no-sandbox'] });
+}
+
+// A page of the app with the engine loaded; without the File System Access API unless asked, so
+// that saving is a download the test can catch.
+export async function openApp(browser, url, { viewport = { width: 1366, height: 768 }, saveInPlace = false, ...options } = {}) {
+    const context = await browser.newContext({ viewport, acceptDownloads: true, ...options });
+    if (!saveInPlace)
+        await context.addInitScript(() => Object.defineProperty(window, 'showSaveFilePicker', { value: undefined }));
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(error.message));
+    page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
+    await page.goto(url);
+    await page.waitForSelector('#sheet[aria-busy="false"]');
+    return { context, page, problems };
+}
+
+// Waits until the function, run in the page, returns true. Playwright's own waitForFunction
+// compiles it with eval, which the app's Content Security Policy forbids.
+export async function waitUntil(page, test, argument, timeout = 10_000) {
+    const end = Date.now() + timeout;
+    while (!(await page.evaluate(test, argument))) {
+        if (Date.now() > end)
+            throw new Error(`waited ${timeout} ms in vain for ${test}`);
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+}
+
+// Opens a grade file as the user would, confirming the notices that come with it.
+export async function openFile(page, file) {
+    await page.setInputFiles('#open-file', file);
+    await waitUntil(page, (name) => document.getElementById('status').textContent === `${name} ist geöffnet.`, path.basename(file));
+    while ((await page.locator('dialog.message[open]').count()) > 0)
+        await answerDialog(page, 'OK');
+}
+
+// The result fields and messages as the page shows them.
+export function shownResults(page) {
+    return page.evaluate(() => {
+        const value = (key) => document.getElementById(`result-${key}`).value;
+        return {
+            examBlock: value('examBlock'),
+            lk: [0, 1, 2, 3].map((i) => value(`lk${i}`)),
+            lkBlockTotal: value('lkBlockTotal'),
+            gkSum: value('gkSum'),
+            gkCount: value('gkCount'),
+            total: value('total'),
+            grade: value('grade'),
+            verdict: document.getElementById('verdict').textContent,
+            messages: [...document.querySelectorAll('.messages button')].map((button) => button.textContent),
+        };
+    });
+}
+
+// Answers the dialog that is open with the button of that label.
+export async function answerDialog(page, label) {
+    await page.locator('dialog[open] .dialog-buttons button', { hasText: label }).last().click();
+}
