@@ -15,7 +15,7 @@ namespace
 
 constexpr qreal kFontPoints = 8.5;
 constexpr qreal kTitlePoints = 12.0;
-constexpr qreal kMarginMm = 12.0;
+constexpr qreal kClassListMarginMm = 12.0;
 constexpr int kPdfResolution = 300;
 // A column narrower than this loses its sense; the widest columns give way first.
 constexpr qreal kLeastColumnWidthInCharacters = 4;
@@ -62,8 +62,10 @@ ClassList::ClassList(QString title, QStringList headers, std::vector<Row> rows)
 
 bool ClassList::paint(QPagedPaintDevice& device) const
 {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
+    device.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                    QMarginsF(kClassListMarginMm, kClassListMarginMm, kClassListMarginMm, kClassListMarginMm),
+                    QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&device))
         return false;

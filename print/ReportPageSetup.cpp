@@ -7,14 +7,15 @@
 namespace
 {
 
-constexpr qreal kMarginMm = 5.0;
+constexpr qreal kReportMarginMm = 5.0;
 
 } // namespace
 
 QPageLayout reportPageLayout()
 {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+                       QMarginsF(kReportMarginMm, kReportMarginMm, kReportMarginMm, kReportMarginMm),
+                       QPageLayout::Millimeter);
 }
 
 ReportPageSetup::ReportPageSetup(QPrinter& printer)
