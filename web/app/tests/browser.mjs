@@ -1,8 +1,6 @@
 // What the browser tests share: web/dist served on a free port, Debian's chromium driven by
 // playwright-core, and the native program to compare with.
 import { chromium } from 'playwright-core';
-import { spawnSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -10,23 +8,10 @@ import { serveFolder } from '../serve.mjs';
 
 export const sourceDir = process.env.ZENSIO_SOURCE ?? path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 export const dist = process.env.ZENSIO_DIST ?? path.join(sourceDir, 'web/dist');
-export const nativeProgram = process.env.ZENSIO_NATIVE ?? path.join(sourceDir, 'build/app/zensio');
+export { nativeEvaluation, nativeProgram } from '../../tests/native.mjs';
 const chromiumPath = process.env.ZENSIO_CHROMIUM ?? '/usr/bin/chromium';
 
 export const example = (name) => path.join(sourceDir, 'examples', name);
-
-// The lines of `zensio --evaluate --json [options] FILE...`, one object per file.
-export function nativeEvaluation(files, options = []) {
-    if (!existsSync(nativeProgram))
-        throw new Error(`the native program ${nativeProgram} is missing: build it first (make build)`);
-    const run = spawnSync(nativeProgram, ['--evaluate', '--json', ...options, ...files], {
-        encoding: 'utf8',
-        env: { ...process.env, LANG: 'C.UTF-8', QT_QPA_PLATFORM: 'offscreen' },
-    });
-    if (run.status !== 0 && run.status !== 1)
-        throw new Error(`zensio --evaluate failed (${run.status}): ${run.stderr}`);
-    return run.stdout.trim().split('\n').map((line) => JSON.parse(line));
-}
 
 export async function startServer() {
     const server = await serveFolder(dist, 0);
