@@ -1,10 +1,10 @@
 # `make run` installs the missing Debian packages, builds, and opens the window with an example
 # grade file; without a display it says so and prints that file's evaluation instead.
-# `make test` builds and runs every test: the default build, its Debian package when dpkg-deb is
-# present, every test that runs our compiled code once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer (the tests labelled static, which check sources and installation,
-# run only once), a short fuzz run of the grade-file reader when clang is present, and the
-# WebAssembly engine's tests under Node when Emscripten is present.
+# `make test` builds and runs every test once: the default build (the program as it is packaged,
+# its documents and benchmarks) with the checks of the sources, the installation and the
+# documents; its Debian package when dpkg-deb is present; every test of our compiled code under
+# AddressSanitizer and UndefinedBehaviorSanitizer; a short fuzz run of the grade-file reader when
+# clang is present; and the WebAssembly engine's tests under Node when Emscripten is present.
 # `make web` builds the WebAssembly engine for the browser and Node and the web app on it into
 # web/dist (needs Emscripten and npm, which `make deps` installs; without them, it says so and
 # builds nothing). `make web-run` serves that app on http://localhost:8080.
