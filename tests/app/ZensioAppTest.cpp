@@ -1,6 +1,7 @@
 #include "services/ExternalDocuments.h"
 #include "services/Settings.h"
 #include "tests/support/SheetFixtures.h"
+#include "tests/support/qttest/QtTestProgram.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "tests/ui/support/ModalDialogDriver.h"
 #include "ui/Commands.h"
@@ -136,5 +137,5 @@ void ZensioAppTest::logoButtonOpensTheWebSite()
     ExternalDocuments::setOpener({});
 }
 
-QTEST_MAIN(ZensioAppTest)
+ZENSIO_QT_TEST(ZensioAppTest)
 #include "ZensioAppTest.moc"

@@ -3,6 +3,7 @@
 #include "print/LogoPicture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/SheetFixtures.h"
+#include "tests/support/qttest/QtTestProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,5 +130,5 @@ void ReportBookTest::unfinishedPdfKeepsTheOldFile()
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("jahrgang.pdf")});
 }
 
-QTEST_MAIN(ReportBookTest)
+ZENSIO_QT_TEST(ReportBookTest)
 #include "ReportBookTest.moc"

@@ -3,6 +3,7 @@
 #include "core/ReportLines.h"
 #include "core/SheetEvaluation.h"
 #include "tests/support/SheetFixtures.h"
+#include "tests/support/qttest/QtTestProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +30,7 @@ CNotenblatt reportSheet()
     return sheet;
 }
 
-QImage testLogo()
+QImage plainLogo()
 {
     QImage logo(150, 80, QImage::Format_RGB32);
     logo.fill(QColor(30, 90, 160));
@@ -38,7 +39,7 @@ QImage testLogo()
 
 ReportJob reportJob(const QString& title = QStringLiteral("Muster.zsn"))
 {
-    return ReportJob(reportSheet(), title, QDate(2026, 12, 14), testLogo());
+    return ReportJob(reportSheet(), title, QDate(2026, 12, 14), plainLogo());
 }
 
 // Runs a poppler tool and returns its standard output, or skips the test without the tool.
@@ -193,5 +194,5 @@ void ReportJobTest::previewIgnoresTheRange()
     QVERIFY(text.contains(QStringLiteral("Ergebnisse des Zensios - Druckversion")));
 }
 
-QTEST_MAIN(ReportJobTest)
+ZENSIO_QT_TEST(ReportJobTest)
 #include "ReportJobTest.moc"

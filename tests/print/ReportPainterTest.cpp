@@ -3,6 +3,7 @@
 #include "print/ReportJob.h"
 #include "tests/print/RecordingPaintDevice.h"
 #include "tests/support/SheetFixtures.h"
+#include "tests/support/qttest/QtTestProgram.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -259,5 +260,5 @@ void ReportPainterTest::printableAreaOffsetMovesEverything()
     QCOMPARE(page.record().images.first().target.toRect().topLeft(), offset + QPoint(3690, 6150));
 }
 
-QTEST_MAIN(ReportPainterTest)
+ZENSIO_QT_TEST(ReportPainterTest)
 #include "ReportPainterTest.moc"

@@ -1,6 +1,7 @@
 #include "services/AdmissionPassword.h"
 
 #include "services/Settings.h"
+#include "tests/support/qttest/QtTestProgram.h"
 
 #include <QFile>
 #include <QSettings>
@@ -200,5 +201,5 @@ void AdmissionPasswordTest::damagedRecordsAcceptNothing()
     QVERIFY(!AdmissionPassword::recordMatches(record, record));
 }
 
-QTEST_GUILESS_MAIN(AdmissionPasswordTest)
+ZENSIO_QT_TEST_WITHOUT_WINDOWS(AdmissionPasswordTest)
 #include "AdmissionPasswordTest.moc"

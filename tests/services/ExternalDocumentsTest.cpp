@@ -1,6 +1,7 @@
 #include "services/ExternalDocuments.h"
 
 #include "services/Settings.h"
+#include "tests/support/qttest/QtTestProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,5 +181,5 @@ void ExternalDocumentsTest::webSiteIsOpenedOnTheHostOfTheSettings()
     QCOMPARE(m_opened, opened);
 }
 
-QTEST_GUILESS_MAIN(ExternalDocumentsTest)
+ZENSIO_QT_TEST_WITHOUT_WINDOWS(ExternalDocumentsTest)
 #include "ExternalDocumentsTest.moc"

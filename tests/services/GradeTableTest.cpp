@@ -9,6 +9,7 @@
 #include "services/TableFileReader.h"
 #include "services/XlsxTableReader.h"
 #include "tests/support/ExampleSheets.h"
+#include "tests/support/qttest/QtTestProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -337,5 +338,5 @@ void GradeTableTest::refusalsOfTheImport()
                 .contains(QStringLiteral("Der Ordner „kein-ordner“ kann nicht gelesen werden.")));
 }
 
-QTEST_GUILESS_MAIN(GradeTableTest)
+ZENSIO_QT_TEST_WITHOUT_WINDOWS(GradeTableTest)
 #include "GradeTableTest.moc"

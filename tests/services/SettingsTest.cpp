@@ -1,5 +1,7 @@
 #include "services/Settings.h"
 
+#include "tests/support/qttest/QtTestProgram.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -69,5 +71,5 @@ void SettingsTest::storedWhereTheRecentFilesAre()
     QVERIFY2(framework.fileName().contains(QStringLiteral("qttest")), qPrintable(framework.fileName()));
 }
 
-QTEST_GUILESS_MAIN(SettingsTest)
+ZENSIO_QT_TEST_WITHOUT_WINDOWS(SettingsTest)
 #include "SettingsTest.moc"

@@ -3,6 +3,7 @@
 #include "file/EvaluateGradeFile.h"
 #include "file/GradeFile.h"
 #include "tests/support/ExampleSheets.h"
+#include "tests/support/qttest/QtTestProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,5 +103,5 @@ void StudentTableExportTest::csvKeepsFormulasAsText()
     QVERIFY2(lines[1].startsWith("'=1+1.zsn;\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\";BG 13a;176;"), lines[1]);
 }
 
-QTEST_GUILESS_MAIN(StudentTableExportTest)
+ZENSIO_QT_TEST_WITHOUT_WINDOWS(StudentTableExportTest)
 #include "StudentTableExportTest.moc"

@@ -4,6 +4,7 @@
 #include "services/Settings.h"
 #include "tests/services/TestHttpsServer.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/qttest/QtTestProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -365,5 +366,5 @@ void VersionCheckTest::updateMessageNamesTheServicePage()
                                           "unter: \n\n www.schule.test/bildungsangebote/bg/service"));
 }
 
-QTEST_MAIN(VersionCheckTest)
+ZENSIO_QT_TEST(VersionCheckTest)
 #include "VersionCheckTest.moc"

@@ -62,3 +62,10 @@ void points(CNotenblatt& sheet, int row, std::initializer_list<int> semesters, i
     for (int q : semesters)
         sheet.row(row).cell(q).writePoints(value);
 }
+
+CNotenblatt renamed(CNotenblatt sheet, const char* name, const char* className)
+{
+    sheet.studentName = name;
+    sheet.className = className;
+    return sheet;
+}

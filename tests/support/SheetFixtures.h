@@ -18,6 +18,9 @@ CNotenblatt franzBllSheet();
 // Writes the points into the row's semesters (0 to 3), as the form's lists do.
 void points(CNotenblatt& sheet, int row, std::initializer_list<int> semesters, int value);
 
+// The sheet of another student of another class.
+CNotenblatt renamed(CNotenblatt sheet, const char* name, const char* className);
+
 // Row indices of the passing sheet, so that tests can break one rule at a time.
 namespace passing
 {

@@ -1,5 +1,6 @@
 #include "core/BestChoiceOutcome.h"
 #include "tests/support/SheetFixtures.h"
+#include "tests/support/qttest/QtTestProgram.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "tests/ui/support/ModalDialogDriver.h"
 #include "ui/BestChoiceCommand.h"
@@ -337,5 +338,5 @@ void BestChoiceTest::buttonAndHintFitBesideTheGkResults()
     }
 }
 
-QTEST_MAIN(BestChoiceTest)
+ZENSIO_QT_TEST(BestChoiceTest)
 #include "BestChoiceTest.moc"

@@ -6,6 +6,7 @@
 #include "services/VersionCheck.h"
 #include "tests/support/KurswahlFixtures.h"
 #include "tests/support/SheetFixtures.h"
+#include "tests/support/qttest/QtTestProgram.h"
 #include "tests/ui/support/DropDownDriver.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "tests/ui/support/ModalDialogDriver.h"
@@ -496,5 +497,5 @@ void CourseSelectionTest::aCourseChoiceIsUndoneAndRedone()
     QVERIFY(document()->isModified());
 }
 
-QTEST_MAIN(CourseSelectionTest)
+ZENSIO_QT_TEST(CourseSelectionTest)
 #include "CourseSelectionTest.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/qttest/QtTestProgram.h"
 #include "ui/FormControls.h"
 #include "ui/SelectionControls.h"
 #include "uikit/DialogBuilder.h"
@@ -519,5 +520,5 @@ void DialogTemplateTest::everyTemplateTextFitsItsControl()
     QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(u'\n')));
 }
 
-QTEST_MAIN(DialogTemplateTest)
+ZENSIO_QT_TEST(DialogTemplateTest)
 #include "DialogTemplateTest.moc"

@@ -1,6 +1,8 @@
 #include "file/GradeFile.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/SheetFixtures.h"
+#include "tests/support/qttest/QtTestProgram.h"
+#include "tests/ui/support/FileBytes.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "ui/Commands.h"
 #include "ui/FormControls.h"
@@ -60,12 +62,6 @@ namespace
 {
 
 const QString kSaveQuestion = QStringLiteral("Änderungen in %1 speichern?");
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 CNotenblatt namedSheet(const char* name)
 {
@@ -400,7 +396,7 @@ void DocumentTest::cutSaveKeepsTheOldFile()
     const QString path = writeGradeFile(QStringLiteral("hanna.zsn"), namedSheet("Hanna"));
     QVERIFY(document()->openDocument(path));
     tick();
-    const QByteArray before = readBytes(path);
+    const QByteArray before = fileBytes(path);
     control<QLineEdit>(form::kStudentName)->setText(QStringLiteral("Hanna Neu"));
     tick();
     {
@@ -410,7 +406,7 @@ void DocumentTest::cutSaveKeepsTheOldFile()
     }
     QCOMPARE(messageBoxes().last().request.text, QStringLiteral("Fehler beim Speichern des Dokuments."));
     QVERIFY(document()->isModified());
-    QCOMPARE(readBytes(path), before);
+    QCOMPARE(fileBytes(path), before);
     // No half-written file stays behind; the lock file belongs to the open document.
     QCOMPARE(QDir(testFolder()).entryList({QStringLiteral("*hanna*")}, QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral(".~lock.hanna.zsn#"), QStringLiteral("hanna.zsn")}));
@@ -521,5 +517,5 @@ void DocumentTest::closingAsksToSave()
     QVERIFY(frame()->isVisible());
 }
 
-QTEST_MAIN(DocumentTest)
+ZENSIO_QT_TEST(DocumentTest)
 #include "DocumentTest.moc"

@@ -3,6 +3,7 @@
 #include "services/AdmissionPassword.h"
 #include "services/Settings.h"
 #include "tests/support/SheetFixtures.h"
+#include "tests/support/qttest/QtTestProgram.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "tests/ui/support/ModalDialogDriver.h"
 #include "ui/FormControls.h"
@@ -369,5 +370,5 @@ void ExamAdmissionTest::passwordShowsWholeBelowItsLabel()
     dialog->reject();
 }
 
-QTEST_MAIN(ExamAdmissionTest)
+ZENSIO_QT_TEST(ExamAdmissionTest)
 #include "ExamAdmissionTest.moc"

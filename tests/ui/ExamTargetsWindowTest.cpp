@@ -1,4 +1,5 @@
 #include "tests/support/ExampleSheets.h"
+#include "tests/support/qttest/QtTestProgram.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "ui/Commands.h"
 #include "ui/ExamTargetsDialog.h"
@@ -160,5 +161,5 @@ void ExamTargetsWindowTest::buttonFitsBesideTheTotal()
     QVERIFY2(inResultGroup, "the button stands inside the box of the total and the grade");
 }
 
-QTEST_MAIN(ExamTargetsWindowTest)
+ZENSIO_QT_TEST(ExamTargetsWindowTest)
 #include "ExamTargetsWindowTest.moc"

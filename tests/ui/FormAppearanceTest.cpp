@@ -1,6 +1,7 @@
 #include "core/SheetEvaluation.h"
 #include "services/Settings.h"
 #include "tests/support/SheetFixtures.h"
+#include "tests/support/qttest/QtTestProgram.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "ui/Commands.h"
 #include "ui/FormControls.h"
@@ -635,5 +636,5 @@ void FormAppearanceTest::tipsExplainTheLogoAndTheMandatoryTicks()
     QVERIFY(control<QCheckBox>(form::countedBoxId(passing::kReli, 0))->toolTip().isEmpty());
 }
 
-QTEST_MAIN(FormAppearanceTest)
+ZENSIO_QT_TEST(FormAppearanceTest)
 #include "FormAppearanceTest.moc"

@@ -2,6 +2,7 @@
 #include "services/GradeTableExport.h"
 #include "services/TableFileReader.h"
 #include "tests/support/ExampleSheets.h"
+#include "tests/support/qttest/QtTestProgram.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "tests/ui/support/ModalDialogDriver.h"
 #include "ui/Commands.h"
@@ -255,5 +256,5 @@ void GradeTableWindowTest::openStudentIsSavedFirstAndShownAsWritten()
     QVERIFY(!document()->isModified());
 }
 
-QTEST_MAIN(GradeTableWindowTest)
+ZENSIO_QT_TEST(GradeTableWindowTest)
 #include "GradeTableWindowTest.moc"

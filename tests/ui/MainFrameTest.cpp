@@ -1,4 +1,5 @@
 #include "tests/support/SheetFixtures.h"
+#include "tests/support/qttest/QtTestProgram.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "tests/ui/support/ModalDialogDriver.h"
 #include "ui/Commands.h"
@@ -312,5 +313,5 @@ void MainFrameTest::windowStandsAtFiveFiveAndFitsTheForm()
     QCOMPARE(view()->sizeHint(), DialogBuilder::pageSize(DialogTemplateParser::load(CZensioView::kTemplateId), 1.0));
 }
 
-QTEST_MAIN(MainFrameTest)
+ZENSIO_QT_TEST(MainFrameTest)
 #include "MainFrameTest.moc"

@@ -3,6 +3,7 @@
 #include "core/SheetReset.h"
 #include "tests/support/ExampleSheets.h"
 #include "tests/support/KurswahlFixtures.h"
+#include "tests/support/qttest/QtTestProgram.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "tests/ui/support/ModalDialogDriver.h"
 #include "ui/BestChoiceDialog.h"
@@ -196,5 +197,5 @@ void MiddleOfTheCourseTest::bestChoiceStartsWithTheForecastOfThePlan()
     QVERIFY(acted);
 }
 
-QTEST_MAIN(MiddleOfTheCourseTest)
+ZENSIO_QT_TEST(MiddleOfTheCourseTest)
 #include "MiddleOfTheCourseTest.moc"

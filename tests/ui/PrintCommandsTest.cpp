@@ -2,6 +2,7 @@
 #include "print/GradeFileReport.h"
 #include "print/ReportPageSetup.h"
 #include "tests/support/SheetFixtures.h"
+#include "tests/support/qttest/QtTestProgram.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "tests/ui/support/ModalDialogDriver.h"
 #include "tests/ui/support/PdfPages.h"
@@ -477,5 +478,5 @@ void PrintCommandsTest::pageSetupChangesTheSharedPrinter()
     frame()->printer().setPageOrientation(QPageLayout::Portrait);
 }
 
-QTEST_MAIN(PrintCommandsTest)
+ZENSIO_QT_TEST(PrintCommandsTest)
 #include "PrintCommandsTest.moc"

@@ -3,6 +3,7 @@
 #include "core/KurswahlPruefen.h"
 #include "services/ExternalDocuments.h"
 #include "tests/support/KurswahlFixtures.h"
+#include "tests/support/qttest/QtTestProgram.h"
 #include "tests/ui/support/DropDownDriver.h"
 #include "tests/ui/support/ScriptedMessageBoxService.h"
 #include "ui/SelectionControls.h"
@@ -1024,5 +1025,5 @@ void PruefungsfachwaehlenTest::lineCountsTheCombinationsAfterEveryStep()
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
 }
 
-QTEST_MAIN(PruefungsfachwaehlenTest)
+ZENSIO_QT_TEST(PruefungsfachwaehlenTest)
 #include "PruefungsfachwaehlenTest.moc"

@@ -2,6 +2,8 @@
 #include "file/GradeFileRead.h"
 #include "services/DocumentLock.h"
 #include "tests/support/SheetFixtures.h"
+#include "tests/support/qttest/QtTestProgram.h"
+#include "tests/ui/support/FileBytes.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "ui/Commands.h"
 #include "ui/FormControls.h"
@@ -50,12 +52,6 @@ CNotenblatt namedSheet(const char* name, const char* className)
     sheet.studentName = name;
     sheet.className = className;
     return sheet;
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 std::string classNameIn(const QString& path)
@@ -123,7 +119,7 @@ void SharedFileTest::secondSaveAsksBeforeOverwriting()
 
     other.view()->control<QLineEdit>(form::kClassName)->setText(QStringLiteral("13 anderes Fenster"));
     QVERIFY(other.document()->save());
-    const QByteArray firstSave = readBytes(path);
+    const QByteArray firstSave = fileBytes(path);
     control<QLineEdit>(form::kClassName)->setText(QStringLiteral("13 dieses Fenster"));
     messageBoxes().answerNext(answer);
     QCOMPARE(document()->save(), answer == MessageAnswer::Yes);
@@ -134,7 +130,7 @@ void SharedFileTest::secondSaveAsksBeforeOverwriting()
                                                     "von jemand anderem geändert")));
     QCOMPARE(question.buttons, MessageButtons::OverwriteCancel);
     if (answer == MessageAnswer::Cancel) {
-        QCOMPARE(readBytes(path), firstSave);
+        QCOMPARE(fileBytes(path), firstSave);
         document()->updateModified();
         QVERIFY(document()->isModified());
     } else {
@@ -252,9 +248,9 @@ void SharedFileTest::lockOfAnotherLiveProgramNamesItsHolder()
     QCOMPARE(document()->title(),
              answer == MessageAnswer::Yes ? QStringLiteral("anna.zsn") : QStringLiteral("vorher.zsn"));
     // The first holder's lock stays, for whoever comes third.
-    QCOMPARE(readBytes(DocumentLock::lockPathFor(path)), lock);
+    QCOMPARE(fileBytes(DocumentLock::lockPathFor(path)), lock);
     document()->newDocument();
-    QCOMPARE(readBytes(DocumentLock::lockPathFor(path)), lock);
+    QCOMPARE(fileBytes(DocumentLock::lockPathFor(path)), lock);
 }
 
 void SharedFileTest::staleLocksAreIgnored_data()
@@ -277,7 +273,7 @@ void SharedFileTest::staleLocksAreIgnored()
     QVERIFY(document()->openDocument(path));
     QCOMPARE(messageBoxes().count(), 0);
     // The stale lock gives way to this program's own.
-    const QByteArray own = readBytes(DocumentLock::lockPathFor(path));
+    const QByteArray own = fileBytes(DocumentLock::lockPathFor(path));
     QVERIFY2(own.contains("pid=" + QByteArray::number(QCoreApplication::applicationPid())), own.constData());
     document()->newDocument();
 }
@@ -288,7 +284,7 @@ void SharedFileTest::lockIsRemovedOnNewDocumentAndOnClose()
     const QString lock = DocumentLock::lockPathFor(path);
     QCOMPARE(QFileInfo(lock).fileName(), QStringLiteral(".~lock.anna.zsn#"));
     QVERIFY(document()->openDocument(path));
-    const QByteArray text = readBytes(lock);
+    const QByteArray text = fileBytes(lock);
     for (const QByteArray& line :
          {QByteArray("Zensio-Sperre\n"), "\nhost=" + QHostInfo::localHostName().toUtf8() + "\n",
           "\npid=" + QByteArray::number(QCoreApplication::applicationPid()) + "\n", QByteArray("\nuser=")})
@@ -319,5 +315,5 @@ void SharedFileTest::failingLockWriteStopsNeitherOpeningNorSaving()
     QVERIFY(QDir().rmdir(DocumentLock::lockPathFor(path)));
 }
 
-QTEST_MAIN(SharedFileTest)
+ZENSIO_QT_TEST(SharedFileTest)
 #include "SharedFileTest.moc"

@@ -1,6 +1,7 @@
 #include "ui/SheetHistory.h"
 
 #include "tests/support/SheetFixtures.h"
+#include "tests/support/qttest/QtTestProgram.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "ui/Commands.h"
 #include "ui/FormControls.h"
@@ -271,5 +272,5 @@ void SheetHistoryTest::pasteIntoANameIsText()
     QCOMPARE(name->text(), QString());
 }
 
-QTEST_MAIN(SheetHistoryTest)
+ZENSIO_QT_TEST(SheetHistoryTest)
 #include "SheetHistoryTest.moc"

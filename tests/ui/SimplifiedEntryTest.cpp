@@ -1,5 +1,6 @@
 #include "core/SubjectCodes.h"
 #include "tests/support/SheetFixtures.h"
+#include "tests/support/qttest/QtTestProgram.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "tests/ui/support/ModalDialogDriver.h"
 #include "ui/Commands.h"
@@ -477,5 +478,5 @@ void SimplifiedEntryTest::headingsShowTheLongestCodesWhole()
     dialog.reject();
 }
 
-QTEST_MAIN(SimplifiedEntryTest)
+ZENSIO_QT_TEST(SimplifiedEntryTest)
 #include "SimplifiedEntryTest.moc"

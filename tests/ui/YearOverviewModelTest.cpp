@@ -3,6 +3,8 @@
 #include "file/GradeFile.h"
 #include "file/GradeFileRead.h"
 #include "tests/support/ExampleSheets.h"
+#include "tests/support/SheetFixtures.h"
+#include "tests/support/qttest/QtTestProgram.h"
 #include "ui/YearOverviewFilter.h"
 
 #include <QColor>
@@ -47,18 +49,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<YearOverviewModel> m_model;
 };
-
-namespace
-{
-
-CNotenblatt renamed(CNotenblatt sheet, const char* name, const char* className)
-{
-    sheet.studentName = name;
-    sheet.className = className;
-    return sheet;
-}
-
-} // namespace
 
 void YearOverviewModelTest::init()
 {
@@ -363,5 +353,5 @@ void YearOverviewModelTest::folderThatCannotBeListed()
     QCOMPARE(m_model->statistics().files, 0);
 }
 
-QTEST_MAIN(YearOverviewModelTest)
+ZENSIO_QT_TEST(YearOverviewModelTest)
 #include "YearOverviewModelTest.moc"

@@ -2,6 +2,8 @@
 
 #include "file/GradeFile.h"
 #include "tests/support/ExampleSheets.h"
+#include "tests/support/SheetFixtures.h"
+#include "tests/support/qttest/QtTestProgram.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "tests/ui/support/ModalDialogDriver.h"
 #include "tests/ui/support/PdfPages.h"
@@ -70,18 +72,6 @@ private:
     // Runs a program and gives its standard output; the test fails on a non-zero exit.
     QByteArray run(const QString& program, const QStringList& arguments);
 };
-
-namespace
-{
-
-CNotenblatt renamed(CNotenblatt sheet, const char* name, const char* className)
-{
-    sheet.studentName = name;
-    sheet.className = className;
-    return sheet;
-}
-
-} // namespace
 
 QString YearOverviewWindowTest::openYear()
 {
@@ -633,5 +623,5 @@ void YearOverviewWindowTest::classListPrintedAndAsPdf()
     QVERIFY(!text.contains(QStringLiteral("Anna Berger")));
 }
 
-QTEST_MAIN(YearOverviewWindowTest)
+ZENSIO_QT_TEST(YearOverviewWindowTest)
 #include "YearOverviewWindowTest.moc"

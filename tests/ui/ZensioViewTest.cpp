@@ -2,6 +2,7 @@
 #include "core/SheetEvaluation.h"
 #include "core/SubjectCodes.h"
 #include "tests/support/SheetFixtures.h"
+#include "tests/support/qttest/QtTestProgram.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "ui/FormControls.h"
 #include "uikit/DropDownList.h"
@@ -573,5 +574,5 @@ void ZensioViewTest::logoShowsOnTheButton()
     QVERIFY(logo->isEnabled());
 }
 
-QTEST_MAIN(ZensioViewTest)
+ZENSIO_QT_TEST(ZensioViewTest)
 #include "ZensioViewTest.moc"

@@ -1,5 +1,7 @@
 #include "uikit/GreyedLook.h"
 
+#include "tests/support/qttest/QtTestProgram.h"
+
 #include <QColor>
 #include <QTest>
 
@@ -60,5 +62,5 @@ void GreyedLookTest::readableGreyIsThePalestAboveTheLimit()
     QVERIFY(grey != text);
 }
 
-QTEST_MAIN(GreyedLookTest)
+ZENSIO_QT_TEST(GreyedLookTest)
 #include "GreyedLookTest.moc"

@@ -1,5 +1,7 @@
 #include "uikit/ScreenFit.h"
 
+#include "tests/support/qttest/QtTestProgram.h"
+
 #include <QTest>
 #include <QWidget>
 
@@ -100,5 +102,5 @@ void ScreenFitTest::frameIsAssumedUntilTheWindowShowsOne()
                                                   frame.right() - inside.right(), frame.bottom() - inside.bottom()));
 }
 
-QTEST_MAIN(ScreenFitTest)
+ZENSIO_QT_TEST(ScreenFitTest)
 #include "ScreenFitTest.moc"

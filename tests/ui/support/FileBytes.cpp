@@ -1,0 +1,9 @@
+#include "tests/ui/support/FileBytes.h"
+
+#include <QFile>
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
