@@ -1,8 +1,10 @@
 #include "uikit/MarkLayer.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -60,6 +62,16 @@ QRect MarkLayer::markRect(const QWidget* control) const
     return onPage.adjusted(-margin, -margin, margin, margin);
 }
 
+QRegion MarkLayer::clearOfTickBoxes() const
+{
+    QRegion region(rect());
+    for (const QCheckBox* box : m_page->findChildren<QCheckBox*>()) {
+        if (box->isVisible())
+            region -= QRect(box->mapTo(m_page, QPoint(0, 0)), box->size());
+    }
+    return region;
+}
+
 void MarkLayer::followFocus(QWidget* now)
 {
     QWidget* marked = now != nullptr && m_page->isAncestorOf(now) ? now : nullptr;
@@ -88,6 +100,7 @@ bool MarkLayer::eventFilter(QObject* watched, QEvent* event)
 void MarkLayer::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.setClipRegion(clearOfTickBoxes());
     const int width = ringWidth();
     const auto ring = [&](const QWidget* control, const QColor& colour) {
         const qreal inset = width / 2.0;

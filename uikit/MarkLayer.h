@@ -8,7 +8,8 @@
 // A transparent layer over a page that marks what the controls' own painting hides: a thick ring
 // in the highlight colour around the control of the page that holds the keyboard focus, and a
 // tinted band around each control that its owner points out. The rings lie just outside the
-// controls, so that a control's own frame stays visible inside. The layer takes no mouse and no
+// controls, so that a control's own frame stays visible inside, and pass behind every tick box of
+// the page, which is too small to lose an edge to a neighbour's ring. The layer takes no mouse and no
 // focus, and covers the page wherever it moves and whatever its size; it is the page's sibling,
 // so that it is none of the page's controls, and the page must have its parent already.
 class MarkLayer : public QWidget
@@ -40,6 +41,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The layer less the page's visible tick boxes.
+    QRegion clearOfTickBoxes() const;
     void followFocus(QWidget* now);
     void repaintAround(const QWidget* control);
 

@@ -50,6 +50,8 @@ private slots:
     void anExampleOpensWholeOnTheScreenAndUnmodified();
     void choosingAMessageMarksWhatItConcerns_data();
     void choosingAMessageMarksWhatItConcerns();
+    void marksLeaveEveryTickBoxWhole_data();
+    void marksLeaveEveryTickBoxWhole();
     void theChosenMessageSurvivesTicksWhileRaised();
     void withoutCoursesTheCourseButtonLeads();
     void longMessagesWrapInTheList();
@@ -65,6 +67,8 @@ private:
     // Selects a message in the list as the user does, with the mouse.
     void clickMessage(const QString& text);
     QStringList markedControls() const;
+    // What the mark layer alone paints, over the whole page, on a transparent ground.
+    QImage marksAlone() const;
 };
 
 namespace
@@ -92,6 +96,14 @@ void FormAppearanceTest::clickMessage(const QString& text)
     const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(text));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(found.first()).center());
+}
+
+QImage FormAppearanceTest::marksAlone() const
+{
+    QImage image(view()->marks()->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    view()->marks()->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
 }
 
 QStringList FormAppearanceTest::markedControls() const
@@ -484,6 +496,85 @@ void FormAppearanceTest::choosingAMessageMarksWhatItConcerns()
     QWidget* first = view()->marks()->pointedOut().first();
     const QRect ring = view()->marks()->markRect(first);
     QCOMPARE(page().pixelColor(ring.left() + 1, ring.center().y()), MarkLayer::pointedOutColour());
+}
+
+void FormAppearanceTest::marksLeaveEveryTickBoxWhole_data()
+{
+    QTest::addColumn<int>("zoomSteps");
+    QTest::addRow("fitted") << 0;
+    QTest::addRow("zoomed in") << 3;
+    QTest::addRow("zoomed out") << -3;
+}
+
+void FormAppearanceTest::marksLeaveEveryTickBoxWhole()
+{
+    QFETCH(int, zoomSteps);
+    CNotenblatt sheet = passingSheet();
+    for (int r = 0; r < CNotenblatt::kRows; ++r) {
+        for (int q = 0; q < 4; ++q) {
+            if (sheet.row(r).cell(q).offered() != 0)
+                sheet.row(r).cell(q).writePoints(0);
+        }
+    }
+    loadSheet(sheet);
+    tick();
+    for (int step = 0; step < std::abs(zoomSteps); ++step)
+        QVERIFY(triggerCommand(zoomSteps > 0 ? command::kZoomIn : command::kZoomOut));
+    // Every cell of the grid shows its list and its box, as a sheet with a course in every row would.
+    QList<QWidget*> everyEntry;
+    QList<QRect> boxes;
+    for (int r = 0; r < kGridRows; ++r) {
+        for (int q = 0; q < 4; ++q) {
+            auto* list = control<DropDownList>(form::pointsListId(r, q));
+            list->show();
+            everyEntry.append(list);
+            if (auto* box = control<QCheckBox>(form::countedBoxId(r, q))) {
+                box->show();
+                boxes.append(QRect(box->mapTo(view()->widget(), QPoint(0, 0)), box->size()));
+            }
+        }
+    }
+    QCOMPARE(boxes.size(), (kGridRows - kFirstCountedBoxRow) * 4);
+    for (int id : form::kWrittenExamLists)
+        everyEntry.append(view()->control(id));
+    for (int id : form::kOralExamLists)
+        everyEntry.append(view()->control(id));
+    for (int id = form::kFirstResultField; id <= form::kLastResultField; ++id)
+        everyEntry.append(view()->control(id));
+
+    const auto checkBoxesUncovered = [&](const char* marking) {
+        const QImage marks = marksAlone();
+        // The marks are there, and none of their pixels lies on a box.
+        QWidget* first = view()->marks()->pointedOut().first();
+        const QRect ring = view()->marks()->markRect(first);
+        QVERIFY2(qAlpha(marks.pixel(ring.left() + 1, ring.center().y())) != 0, marking);
+        for (const QRect& box : std::as_const(boxes)) {
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    if (qAlpha(marks.pixel(x, y)) != 0)
+                        QFAIL(qPrintable(QStringLiteral("%1: a mark covers the box at %2,%3 in pixel %4,%5")
+                                             .arg(QLatin1String(marking))
+                                             .arg(box.x())
+                                             .arg(box.y())
+                                             .arg(x)
+                                             .arg(y)));
+                }
+            }
+        }
+    };
+    clickMessage(QStringLiteral("Kein Kurs darf 0 Punkte sein !"));
+    QVERIFY(view()->marks()->pointedOut().size() > 40);
+    checkBoxesUncovered("every semester with 0 points");
+    view()->marks()->setPointedOut(everyEntry);
+    checkBoxesUncovered("every list and field of the grid and the exams");
+    // Each box holding the focus still shows its own ring, clear of the neighbours' marks.
+    frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+    auto* sport = control<QCheckBox>(form::countedBoxId(passing::kSport, 0));
+    sport->setFocus(Qt::TabFocusReason);
+    const QRect sportRing = view()->marks()->markRect(sport);
+    QCOMPARE(marksAlone().pixelColor(sportRing.left() + 1, sportRing.center().y()), view()->marks()->focusColour());
+    QVERIFY(triggerCommand(command::kZoomToFit));
 }
 
 void FormAppearanceTest::theChosenMessageSurvivesTicksWhileRaised()
