@@ -1,4 +1,6 @@
-// A small helper to build elements without a framework.
+// A small helper to build elements without a framework, and the points lists.
+import { pointsTexts } from './sheetMarkup';
+
 type Attributes = Record<string, string | number | boolean | undefined>;
 
 export function h<K extends keyof HTMLElementTagNameMap>(
@@ -31,20 +33,12 @@ export function byId<T extends HTMLElement>(id: string): T {
     return element as T;
 }
 
-// The points a list offers: empty, 0 to 15, and "Attest" where the form allows it. Eighty lists of
-// seventeen entries each are the largest part of building the form, so a list holds only its shown
-// entry until it is used (focused, touched) or the browser is idle; then it is filled from one of
-// two prepared templates.
+// A points list that the page did not bring with its entries (see sheetMarkup.ts) holds only its
+// shown entry until it is used (focused, touched) or the browser is idle; then it is filled from
+// one of two prepared templates.
 const pointsTemplates = new Map<boolean, HTMLSelectElement>();
 const unfilledLists = new Set<HTMLSelectElement>();
 let idleFillPending = false;
-
-function pointsTexts(withAttest: boolean): string[] {
-    const texts = [' ', ...Array.from({ length: 16 }, (_, points) => String(points))];
-    if (withAttest)
-        texts.push('Attest');
-    return texts;
-}
 
 function pointsTemplate(withAttest: boolean): HTMLSelectElement {
     let template = pointsTemplates.get(withAttest);
@@ -99,10 +93,8 @@ export function pointsOptions(select: HTMLSelectElement, withAttest: boolean): v
     const offered = withAttest ? 'attest' : 'points';
     if (select.dataset.offered === offered)
         return;
-    if (select.dataset.offered === undefined) {
-        for (const use of ['focus', 'pointerdown', 'mousedown', 'keydown', 'touchstart'])
-            select.addEventListener(use, useList, { passive: true });
-    }
+    for (const use of ['focus', 'pointerdown', 'mousedown', 'keydown', 'touchstart'])
+        select.addEventListener(use, useList, { passive: true });
     const value = select.value;
     select.dataset.offered = offered;
     unfilledLists.add(select);
