@@ -83,26 +83,31 @@ export function pointsTexts(withAttest: boolean): string[] {
     return texts;
 }
 
-// A points list with its entries, written by the parser rather than by a script.
-function pointsList(label: string, kind = ''): string {
-    const options = pointsTexts(false).map((points) => tag('option', { value: points }, points));
-    return tag('select', { class: `points${kind ? ` ${kind}` : ''}`, 'aria-label': label, 'data-offered': 'points' }, ...options);
+// A points list with its entries, written by the parser rather than by a script; a list in a row
+// the form leaves out holds only its empty entry and is filled when the browser is idle.
+function pointsList(label: string, kind = '', filled = true): string {
+    const attributes: Attributes = { class: `points${kind ? ` ${kind}` : ''}`, 'aria-label': label };
+    if (!filled)
+        return tag('select', attributes, tag('option', { value: ' ' }, ' '));
+    attributes['data-offered'] = 'points';
+    return tag('select', attributes, ...pointsTexts(false).map((points) => tag('option', { value: points }, points)));
 }
 
 function gradeRow(data: SheetData, controls: GridControls, row: number): string {
     const name = subjectName(data, row);
+    const shown = rowShown(data, controls, row);
     const cells = semesters.map((q) =>
         tag(
             'td',
             { class: 'cell', 'data-q': q },
             tag('span', { class: 'semester', 'aria-hidden': 'true' }, q),
-            pointsList(`Punkte ${name} ${q}`),
+            pointsList(`Punkte ${name} ${q}`, '', shown),
             tag('label', { class: 'tick' }, tag('input', { type: 'checkbox', class: 'counted', 'aria-label': `Wertung ${name} ${q}` }), tag('span', { class: 'tick-text' }, 'Wertung?')),
             tag('span', { class: 'marker', 'aria-hidden': 'true' }),
         ),
     );
     const rowAttributes: Attributes = { class: row < 2 ? 'lk' : 'gk' };
-    if (!rowShown(data, controls, row))
+    if (!shown)
         rowAttributes.hidden = '';
     return tag('tr', rowAttributes, tag('th', { scope: 'row', class: 'subject' }, text(name)), ...cells);
 }

@@ -36,6 +36,11 @@ function setText(element: HTMLElement, text: string): void {
         element.textContent = text;
 }
 
+function setLabel(element: Element, label: string): void {
+    if (element.getAttribute('aria-label') !== label)
+        element.setAttribute('aria-label', label);
+}
+
 function findAll<T extends Element>(root: ParentNode, selector: string, count: number): T[] {
     const elements = [...root.querySelectorAll<T>(selector)];
     if (elements.length !== count)
@@ -82,8 +87,8 @@ export class SheetView {
             this.fields.set(key, find(root, `#result-${key}`));
 
         this.rowElements = findAll(root, '.grid tbody tr', rowCount);
-        this.subjectLabels = this.rowElements.map((row) => find(row, 'th.subject'));
-        this.rowElements.forEach((tr, row) => this.adoptGradeRow(tr, row));
+        this.subjectLabels = findAll(root, '.grid th.subject', rowCount);
+        this.adoptGrid(find(root, '.grid tbody'));
 
         const examRows = findAll<HTMLElement>(root, '.exams tbody tr', examCount);
         this.examSubjects = examRows.map((tr) => find(tr, 'th'));
@@ -109,15 +114,34 @@ export class SheetView {
         this.root.setAttribute('aria-busy', 'false');
     }
 
-    private adoptGradeRow(tr: HTMLElement, row: number): void {
-        const cells = findAll<HTMLElement>(tr, 'td.cell', semesters.length).map((cell, q) => {
-            const points = find<HTMLSelectElement>(cell, 'select');
-            const counted = find<HTMLInputElement>(cell, 'input.counted');
-            points.addEventListener('change', () => this.handlers?.points(row, q, points.value));
-            counted.addEventListener('change', () => this.handlers?.counted(row, q, counted.checked));
-            return { cell, points, counted, marker: find<HTMLElement>(cell, '.marker') };
+    // The grid's cells in the order of rows and semesters, with one listener for all of them.
+    private adoptGrid(body: HTMLElement): void {
+        const cellCount = rowCount * semesters.length;
+        const cells = findAll<HTMLElement>(body, 'td.cell', cellCount);
+        const lists = findAll<HTMLSelectElement>(body, 'select', cellCount);
+        const boxes = findAll<HTMLInputElement>(body, 'input.counted', cellCount);
+        const markers = findAll<HTMLElement>(body, '.marker', cellCount);
+        const place = new Map<Element, { row: number; q: number }>();
+        for (let row = 0; row < rowCount; ++row) {
+            const rowCells: CellControls[] = [];
+            for (let q = 0; q < semesters.length; ++q) {
+                const index = row * semesters.length + q;
+                rowCells.push({ cell: cells[index]!, points: lists[index]!, counted: boxes[index]!, marker: markers[index]! });
+                place.set(lists[index]!, { row, q });
+                place.set(boxes[index]!, { row, q });
+            }
+            this.cells.push(rowCells);
+        }
+        body.addEventListener('change', (event) => {
+            const target = event.target as HTMLInputElement | HTMLSelectElement;
+            const at = place.get(target);
+            if (!at)
+                return;
+            if (target instanceof HTMLSelectElement)
+                this.handlers?.points(at.row, at.q, target.value);
+            else
+                this.handlers?.counted(at.row, at.q, target.checked);
         });
-        this.cells.push(cells);
     }
 
     private adoptExamList(select: HTMLSelectElement, changed: () => void): void {
@@ -140,17 +164,19 @@ export class SheetView {
                 counted.disabled = !state.boxEnabled;
                 cell.classList.toggle('hidden-list', !state.listVisible);
                 cell.classList.toggle('hidden-box', !state.boxVisible);
-                points.setAttribute('aria-label', `Punkte ${name} Q${q + 1}`);
-                counted.setAttribute('aria-label', `Wertung ${name} Q${q + 1}`);
+                setLabel(points, `Punkte ${name} Q${q + 1}`);
+                setLabel(counted, `Wertung ${name} Q${q + 1}`);
             }
             this.rowElements[row]!.hidden = !rowShown(data, controls, row);
         }
         for (let exam = 1; exam <= examCount; ++exam) {
             const name = subjectName(data, exam - 1);
             setText(this.examSubjects[exam - 1]!, name);
-            this.writtenExams[exam - 1]?.setAttribute('aria-label', `Schriftliche Prüfung ${name}`);
-            this.oralExams[exam - 1]!.setAttribute('aria-label', `Mündliche Prüfung ${name}`);
-            this.weighted[exam - 1]!.setAttribute('aria-label', `Gewichtete Prüfungspunkte ${name}`);
+            const written = this.writtenExams[exam - 1];
+            if (written)
+                setLabel(written, `Schriftliche Prüfung ${name}`);
+            setLabel(this.oralExams[exam - 1]!, `Mündliche Prüfung ${name}`);
+            setLabel(this.weighted[exam - 1]!, `Gewichtete Prüfungspunkte ${name}`);
         }
         setText(this.fifthExamLabel, data.fifthExamLabel.trim() || '5.');
         this.studentName.value = data.studentName;
