@@ -54,11 +54,10 @@ export class ZensioApp {
                 return;
             }
         }
-        // The empty sheet of the constructor. The engine's first calls compile their code, so each
-        // runs in a task of its own and the start holds up no input.
+        // The empty sheet of the constructor, which the page already shows as the build wrote it in.
+        // The engine's first calls compile their code, so each runs in a task of its own and the
+        // start holds up no input.
         document.title = 'Unbenannt – Zensio';
-        this.view.show(this.sheet.data(), this.sheet.controls());
-        await nextTask();
         this.view.showEvaluation(this.sheet.evaluate());
         await nextTask();
         this.view.showOpenCells(this.sheet.uniformPlan().line);

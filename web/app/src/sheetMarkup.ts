@@ -1,7 +1,7 @@
 // The grade sheet's frame as HTML: the build writes it into index.html with a new sheet's subjects
 // and rows, so that the browser paints the form in its final size before any script runs, and
 // the view then takes it over. Values and messages come later, into space kept for them.
-import type { Evaluation, GridControls, SheetData } from '../../zensio-engine.mjs';
+import type { CellControlState, Evaluation, GridControls, SheetData } from '../../zensio-engine.mjs';
 
 export const rowCount = 20;
 export const semesters = ['Q1', 'Q2', 'Q3', 'Q4'];
@@ -32,6 +32,12 @@ export function verdictClass(evaluation: Evaluation): string {
     if (evaluation.passed)
         return 'passed';
     return evaluation.shown.verdict === '' ? '' : 'failed';
+}
+
+// What a cell's list and box show and allow; below the form's rows a subject only shows its points.
+export function cellState(data: SheetData, controls: GridControls, row: number, q: number): CellControlState {
+    const state = row < formRows ? controls.rows[row]?.[q] : undefined;
+    return state ?? { listEnabled: false, listVisible: (data.rows[row]?.code ?? 'NB') !== 'NB', boxEnabled: false, boxVisible: false };
 }
 
 // A row without a subject and without a list to fill is left out of the form.
@@ -84,28 +90,36 @@ export function pointsTexts(withAttest: boolean): string[] {
 }
 
 // A points list with its entries, written by the parser rather than by a script; a list in a row
-// the form leaves out holds only its empty entry and is filled when the browser is idle.
-function pointsList(label: string, kind = '', filled = true): string {
+// the form leaves out holds only its empty entry and is filled when it is shown.
+function pointsList(label: string, options: { kind?: string; filled?: boolean; withAttest?: boolean; enabled?: boolean } = {}): string {
+    const { kind = '', filled = true, withAttest = false, enabled = true } = options;
     const attributes: Attributes = { class: `points${kind ? ` ${kind}` : ''}`, 'aria-label': label };
+    if (!enabled)
+        attributes.disabled = '';
     if (!filled)
         return tag('select', attributes, tag('option', { value: ' ' }, ' '));
-    attributes['data-offered'] = 'points';
-    return tag('select', attributes, ...pointsTexts(false).map((points) => tag('option', { value: points }, points)));
+    attributes['data-offered'] = withAttest ? 'attest' : 'points';
+    return tag('select', attributes, ...pointsTexts(withAttest).map((points) => tag('option', { value: points }, points)));
 }
 
 function gradeRow(data: SheetData, controls: GridControls, row: number): string {
     const name = subjectName(data, row);
     const shown = rowShown(data, controls, row);
-    const cells = semesters.map((q) =>
-        tag(
+    const cells = semesters.map((q, index) => {
+        const state = cellState(data, controls, row, index);
+        const cellClass = ['cell', state.listVisible ? '' : 'hidden-list', state.boxVisible ? '' : 'hidden-box'].filter(Boolean).join(' ');
+        const box: Attributes = { type: 'checkbox', class: 'counted', 'aria-label': `Wertung ${name} ${q}` };
+        if (!state.boxEnabled)
+            box.disabled = '';
+        return tag(
             'td',
-            { class: 'cell', 'data-q': q },
+            { class: cellClass, 'data-q': q },
             tag('span', { class: 'semester', 'aria-hidden': 'true' }, q),
-            pointsList(`Punkte ${name} ${q}`, '', shown),
-            tag('label', { class: 'tick' }, tag('input', { type: 'checkbox', class: 'counted', 'aria-label': `Wertung ${name} ${q}` }), tag('span', { class: 'tick-text' }, 'Wertung?')),
+            pointsList(`Punkte ${name} ${q}`, { filled: shown, withAttest: row === controls.attestRow, enabled: state.listEnabled }),
+            tag('label', { class: 'tick' }, tag('input', box), tag('span', { class: 'tick-text' }, 'Wertung?')),
             tag('span', { class: 'marker', 'aria-hidden': 'true' }),
-        ),
-    );
+        );
+    });
     const rowAttributes: Attributes = { class: row < 2 ? 'lk' : 'gk' };
     if (!shown)
         rowAttributes.hidden = '';
@@ -132,8 +146,8 @@ function examTable(data: SheetData): string {
             { 'data-exam': exam },
             tag('td', {}, label),
             tag('th', { scope: 'row' }, text(name)),
-            tag('td', {}, exam <= writtenExamCount ? pointsList(`Schriftliche Prüfung ${name}`, 'written') : ''),
-            tag('td', {}, pointsList(`Mündliche Prüfung ${name}`, 'oral')),
+            tag('td', {}, exam <= writtenExamCount ? pointsList(`Schriftliche Prüfung ${name}`, { kind: 'written' }) : ''),
+            tag('td', {}, pointsList(`Mündliche Prüfung ${name}`, { kind: 'oral' })),
             tag('td', {}, tag('output', { class: 'weighted', 'aria-label': `Gewichtete Prüfungspunkte ${name}` })),
         );
     });

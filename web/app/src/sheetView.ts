@@ -3,7 +3,7 @@
 // change goes out through the handlers.
 import type { Cell, Evaluation, GridControls, MessageFocus, ResultFieldName, SheetData } from '../../zensio-engine.mjs';
 import { h, pointsOptions, showPoints } from './dom';
-import { admissionText, barSummary, examCount, formRows, resultFields, rowCount, rowShown, semesters, subjectName, verdictClass } from './sheetMarkup';
+import { admissionText, barSummary, cellState, examCount, resultFields, rowCount, rowShown, semesters, subjectName, verdictClass } from './sheetMarkup';
 
 export interface SheetHandlers {
     points(row: number, q: number, text: string): void;
@@ -153,12 +153,10 @@ export class SheetView {
     show(data: SheetData, controls: GridControls): void {
         for (let row = 0; row < rowCount; ++row) {
             const name = subjectName(data, row);
-            const rowData = data.rows[row];
             setText(this.subjectLabels[row]!, name);
-            const inForm = row < formRows;
             for (let q = 0; q < 4; ++q) {
                 const { cell, points, counted } = this.cells[row]![q]!;
-                const state = inForm ? controls.rows[row]![q]! : { listEnabled: false, listVisible: rowData?.code !== 'NB', boxEnabled: false, boxVisible: false };
+                const state = cellState(data, controls, row, q);
                 pointsOptions(points, row === controls.attestRow);
                 points.disabled = !state.listEnabled;
                 counted.disabled = !state.boxEnabled;

@@ -313,6 +313,13 @@ function formLayout(page) {
             notes: box('.notes'),
             resultBar: box('.result-bar'),
             subjects: [...document.querySelectorAll('.grid th.subject')].filter((th) => !th.closest('tr').hidden).map((th) => th.textContent),
+            controls: [...document.querySelectorAll('#sheet tr:not([hidden]) :is(select, input[type="checkbox"])')].map(
+                // The frames around cells come with the evaluation, not with the form.
+                (control) => {
+                    const cellClasses = [...control.closest('td').classList].filter((name) => !name.startsWith('frame-'));
+                    return `${control.getAttribute('aria-label')} ${control.disabled ? 'disabled' : 'enabled'} ${cellClasses.join(' ')}`;
+                },
+            ),
             verdict: document.getElementById('verdict').textContent,
         };
     });
@@ -340,6 +347,10 @@ test('before any script runs the page shows a new sheet in the size of the loade
         assert.deepEqual(await formLayout(page), frame, `${viewport.width}`);
         assert.deepEqual(frame.subjects, ['1. LK', '2. LK', '1. GK', '2. GK', '3. GK']);
         assert.ok((await page.evaluate(() => window.layoutShift)) <= 0.01, `layout shift at ${viewport.width}`);
+        // "Neu" shows a new sheet through the view itself: the frame is that same form.
+        await page.click('#cmd-new');
+        await waitUntil(page, () => document.getElementById('status').textContent === 'Neuer Schüler.');
+        assert.deepEqual(await formLayout(page), frame, `${viewport.width} after "Neu"`);
         await context.close();
     }
 });
