@@ -4,7 +4,7 @@ import { build } from 'esbuild';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createHash } from 'node:crypto';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const appDir = path.dirname(fileURLToPath(import.meta.url));
 const sourceDir = path.resolve(appDir, '../..');
@@ -32,7 +32,31 @@ await build({
     logLevel: 'warning',
 });
 
-for (const file of ['index.html', 'style.css', 'manifest.webmanifest'])
+// The page carries the frame of a new sheet's form, so that the form is painted in its final size
+// at once; the engine under Node says what a new sheet shows.
+const markupModule = await build({
+    entryPoints: [path.join(appDir, 'src/sheetMarkup.ts')],
+    bundle: true,
+    format: 'esm',
+    platform: 'node',
+    write: false,
+    logLevel: 'warning',
+});
+const { sheetMarkup } = await import(`data:text/javascript;base64,${Buffer.from(markupModule.outputFiles[0].contents).toString('base64')}`);
+const { loadZensio } = await import(pathToFileURL(path.join(dist, 'zensio.mjs')).href);
+const newSheet = new (await loadZensio()).Sheet();
+const framePlace = '<!-- the sheet\'s frame, written in by build.mjs -->';
+const page = readFileSync(path.join(appDir, 'index.html'), 'utf8');
+if (!page.includes(framePlace))
+    throw new Error(`index.html lacks ${framePlace}`);
+const frame = sheetMarkup({
+    data: newSheet.data(),
+    controls: newSheet.controls(),
+    evaluation: newSheet.evaluate(),
+    openCells: newSheet.uniformPlan().line,
+});
+writeFileSync(path.join(dist, 'index.html'), page.replace(framePlace, () => frame));
+for (const file of ['style.css', 'manifest.webmanifest'])
     copyFileSync(path.join(appDir, file), path.join(dist, file));
 for (const icon of ['icons/zensio.svg', 'icons/zensio-128.png', 'images/zensio-256.png', 'images/logo.png'])
     copyFileSync(path.join(sourceDir, 'res', icon), path.join(dist, path.basename(icon)));

@@ -50,14 +50,19 @@ export class ZensioApp {
             if (opened.ok && opened.sheet) {
                 this.replaceSheet(opened.sheet, draft.fileName, null, draft.modified);
                 this.say(draft.modified ? 'Der Entwurf aus diesem Browser ist wiederhergestellt (nicht gespeichert).' : 'Der Entwurf aus diesem Browser ist wiederhergestellt.');
+                this.view.ready();
                 return;
             }
         }
-        // The empty sheet of the constructor: shown now, evaluated in the next task, so that the
-        // first start is no long task.
-        this.view.show(this.sheet.data(), this.sheet.controls());
+        // The empty sheet of the constructor, which the page already shows as the build wrote it in.
+        // The engine's first calls compile their code, so each runs in a task of its own and the
+        // start holds up no input.
+        document.title = 'Unbenannt – Zensio';
+        this.view.showEvaluation(this.sheet.evaluate());
         await nextTask();
-        this.replaceSheet(this.sheet, '', null, false);
+        this.view.showOpenCells(this.sheet.uniformPlan().line);
+        this.say('');
+        this.view.ready();
     }
 
     get isModified(): boolean {

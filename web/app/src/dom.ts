@@ -1,4 +1,6 @@
-// A small helper to build elements without a framework.
+// A small helper to build elements without a framework, and the points lists.
+import { pointsTexts } from './sheetMarkup';
+
 type Attributes = Record<string, string | number | boolean | undefined>;
 
 export function h<K extends keyof HTMLElementTagNameMap>(
@@ -31,25 +33,18 @@ export function byId<T extends HTMLElement>(id: string): T {
     return element as T;
 }
 
-// The points a list offers: empty, 0 to 15, and "Attest" where the form allows it. Eighty lists of
-// seventeen entries each are the largest part of building the form, so a list holds only its shown
-// entry until it is used (focused, touched) or the browser is idle; then it is filled from one of
-// two prepared templates.
-const pointsTemplates = new Map<boolean, HTMLSelectElement>();
+// A points list that the page did not bring with its entries (see sheetMarkup.ts) holds only its
+// shown entry until it is used (focused, touched) or the browser is idle; then it is filled from
+// one of two prepared templates.
+const pointsTemplates = new Map<boolean, DocumentFragment>();
+const offeredTexts = new Map([false, true].map((withAttest) => [withAttest, new Set(pointsTexts(withAttest))]));
 const unfilledLists = new Set<HTMLSelectElement>();
 let idleFillPending = false;
 
-function pointsTexts(withAttest: boolean): string[] {
-    const texts = [' ', ...Array.from({ length: 16 }, (_, points) => String(points))];
-    if (withAttest)
-        texts.push('Attest');
-    return texts;
-}
-
-function pointsTemplate(withAttest: boolean): HTMLSelectElement {
+function pointsTemplate(withAttest: boolean): DocumentFragment {
     let template = pointsTemplates.get(withAttest);
     if (!template) {
-        template = document.createElement('select');
+        template = document.createDocumentFragment();
         template.append(...pointsTexts(withAttest).map((text) => h('option', { value: text }, text)));
         pointsTemplates.set(withAttest, template);
     }
@@ -64,7 +59,7 @@ function fillPoints(select: HTMLSelectElement): void {
     if (!unfilledLists.delete(select))
         return;
     const value = select.value;
-    select.replaceChildren(...Array.from(pointsTemplate(offersAttest(select)).options, (option) => option.cloneNode(true)));
+    select.replaceChildren(pointsTemplate(offersAttest(select)).cloneNode(true));
     select.value = value;
 }
 
@@ -75,11 +70,12 @@ function fillWhenIdle(): void {
         return;
     idleFillPending = true;
     const fillSome = (deadline?: IdleDeadline) => {
-        let left = 8;
+        // At least one list each time, so that a busy page still gets them all.
+        let left = 4;
         for (const select of unfilledLists) {
-            if (left-- === 0 || (deadline && deadline.timeRemaining() < 2))
-                break;
             fillPoints(select);
+            if (--left === 0 || (deadline && deadline.timeRemaining() < 4))
+                break;
         }
         idleFillPending = false;
         fillWhenIdle();
@@ -99,10 +95,8 @@ export function pointsOptions(select: HTMLSelectElement, withAttest: boolean): v
     const offered = withAttest ? 'attest' : 'points';
     if (select.dataset.offered === offered)
         return;
-    if (select.dataset.offered === undefined) {
-        for (const use of ['focus', 'pointerdown', 'mousedown', 'keydown', 'touchstart'])
-            select.addEventListener(use, useList, { passive: true });
-    }
+    for (const use of ['focus', 'pointerdown', 'mousedown', 'keydown', 'touchstart'])
+        select.addEventListener(use, useList, { passive: true });
     const value = select.value;
     select.dataset.offered = offered;
     unfilledLists.add(select);
@@ -112,9 +106,10 @@ export function pointsOptions(select: HTMLSelectElement, withAttest: boolean): v
 
 // Shows `text` in a points list, or the empty entry where the list does not offer it.
 export function showPoints(select: HTMLSelectElement, text: string): void {
-    const shown = pointsTexts(offersAttest(select)).includes(text) ? text : ' ';
+    const shown = offeredTexts.get(offersAttest(select))!.has(text) ? text : ' ';
     if (!unfilledLists.has(select)) {
-        select.value = shown;
+        if (select.value !== shown)
+            select.value = shown;
         return;
     }
     if (select.options.length !== 1 || select.options[0]!.value !== shown)

@@ -30,14 +30,14 @@ function acceptDroppedFiles(app: ZensioApp): void {
 }
 
 async function start(): Promise<void> {
-    // The engine is fetched and compiled while the form is built.
+    // The page already shows the form; the engine is fetched and compiled while the view takes it over.
     const engine = loadEngine();
     let app: ZensioApp;
     try {
         const view = new SheetView(byId('sheet'));
-        await view.buildRows();
         app = new ZensioApp(await engine, view);
     } catch {
+        byId('status').textContent = '';
         byId('sheet').textContent = 'Zensio konnte nicht geladen werden. Bitte die Seite neu laden.';
         return;
     }

@@ -2,7 +2,8 @@
 // "Wertung?" ticks, the exams, the results and the rule messages. The view only shows; every
 // change goes out through the handlers.
 import type { Cell, Evaluation, GridControls, MessageFocus, ResultFieldName, SheetData } from '../../zensio-engine.mjs';
-import { h, nextTask, pointsOptions, showPoints } from './dom';
+import { h, pointsOptions, showPoints } from './dom';
+import { admissionText, barSummary, cellState, examCount, resultFields, rowCount, rowShown, semesters, subjectName, verdictClass } from './sheetMarkup';
 
 export interface SheetHandlers {
     points(row: number, q: number, text: string): void;
@@ -15,31 +16,6 @@ export interface SheetHandlers {
     messageFocus(number: number): MessageFocus;
 }
 
-const rowCount = 20;
-const formRows = 15;
-const semesters = ['Q1', 'Q2', 'Q3', 'Q4'];
-
-// The names the desktop gives its result fields.
-const resultFields: { key: ResultFieldName | `lk${number}`; label: string }[] = [
-    { key: 'examBlock', label: 'Summe der Prüfungen' },
-    { key: 'lk0', label: '1. LK Q12' },
-    { key: 'lk1', label: '1. LK Q34' },
-    { key: 'lk2', label: '2. LK Q12' },
-    { key: 'lk3', label: '2. LK Q34' },
-    { key: 'lkBlockTotal', label: 'Punkte der Leistungskurse' },
-    { key: 'gkSum', label: 'Punktesumme der Grundkurse' },
-    { key: 'gkCount', label: 'Eingebrachte Grundkurse von 24' },
-    { key: 'total', label: 'Gesamtpunkte' },
-    { key: 'grade', label: 'Durchschnittsnote' },
-];
-
-export function subjectName(data: SheetData, row: number): string {
-    const code = data.rows[row]?.code ?? 'NB';
-    if (code !== 'NB')
-        return code;
-    return row < 2 ? `${row + 1}. LK` : `${row - 1}. GK`;
-}
-
 interface CellControls {
     cell: HTMLElement;
     points: HTMLSelectElement;
@@ -47,14 +23,39 @@ interface CellControls {
     marker: HTMLElement;
 }
 
+function find<T extends Element>(root: ParentNode, selector: string): T {
+    const element = root.querySelector<T>(selector);
+    if (!element)
+        throw new Error(`${selector} is missing from the page`);
+    return element;
+}
+
+// Writes only what changed, so that showing the same sheet again costs the page no new layout.
+function setText(element: HTMLElement, text: string): void {
+    if (element.textContent !== text)
+        element.textContent = text;
+}
+
+function setLabel(element: Element, label: string): void {
+    if (element.getAttribute('aria-label') !== label)
+        element.setAttribute('aria-label', label);
+}
+
+function findAll<T extends Element>(root: ParentNode, selector: string, count: number): T[] {
+    const elements = [...root.querySelectorAll<T>(selector)];
+    if (elements.length !== count)
+        throw new Error(`the page has ${elements.length} of ${selector}, not ${count}`);
+    return elements;
+}
+
 export class SheetView {
     private readonly cells: CellControls[][] = [];
-    private readonly rowElements: HTMLElement[] = [];
-    private readonly subjectLabels: HTMLElement[] = [];
-    private readonly writtenExams: HTMLSelectElement[] = [];
-    private readonly oralExams: HTMLSelectElement[] = [];
-    private readonly weighted: HTMLOutputElement[] = [];
-    private readonly examSubjects: HTMLElement[] = [];
+    private readonly rowElements: HTMLElement[];
+    private readonly subjectLabels: HTMLElement[];
+    private readonly writtenExams: HTMLSelectElement[];
+    private readonly oralExams: HTMLSelectElement[];
+    private readonly weighted: HTMLOutputElement[];
+    private readonly examSubjects: HTMLElement[];
     private readonly fields = new Map<string, HTMLOutputElement>();
     private readonly studentName: HTMLInputElement;
     private readonly className: HTMLInputElement;
@@ -66,177 +67,120 @@ export class SheetView {
     private readonly openCells: HTMLElement;
     private readonly messages: HTMLElement;
     private readonly explanation: HTMLElement;
-    private readonly gradeRows = h('tbody', {});
     private handlers: SheetHandlers | null = null;
     private chosenMessage = -1;
     private lastEvaluation: Evaluation | null = null;
 
-    constructor(root: HTMLElement) {
-        this.studentName = h('input', { type: 'text', id: 'student-name', autocomplete: 'off', maxlength: 200, 'aria-label': 'Name' });
-        this.className = h('input', { type: 'text', id: 'class-name', autocomplete: 'off', maxlength: 50, 'aria-label': 'Klasse' });
-        this.remarks = h('textarea', { id: 'remarks', rows: 3, maxlength: 2000, 'aria-label': 'Bemerkungen' });
-        this.admission = h('p', { id: 'admission' });
-        this.fifthExamLabel = h('span', {});
-        this.verdict = h('p', { id: 'verdict', class: 'verdict', 'aria-live': 'polite', 'aria-atomic': 'true' });
-        this.barSummary = h('p', { class: 'bar-summary', 'aria-hidden': 'true' });
-        this.openCells = h('p', { id: 'open-cells', class: 'open-cells' });
-        this.messages = h('ul', { class: 'messages', 'aria-labelledby': 'messages-heading' });
-        this.explanation = h('p', { id: 'explanation', class: 'explanation', 'aria-live': 'polite' });
+    // Takes over the form that the page already shows (see sheetMarkup.ts) and listens to it.
+    constructor(private readonly root: HTMLElement) {
+        this.studentName = find(root, '#student-name');
+        this.className = find(root, '#class-name');
+        this.remarks = find(root, '#remarks');
+        this.admission = find(root, '#admission');
+        this.fifthExamLabel = find(root, '.fifth-exam');
+        this.verdict = find(root, '#verdict');
+        this.barSummary = find(root, '.bar-summary');
+        this.openCells = find(root, '#open-cells');
+        this.messages = find(root, '.messages');
+        this.explanation = find(root, '#explanation');
+        for (const { key } of resultFields)
+            this.fields.set(key, find(root, `#result-${key}`));
+
+        this.rowElements = findAll(root, '.grid tbody tr', rowCount);
+        this.subjectLabels = findAll(root, '.grid th.subject', rowCount);
+        this.adoptGrid(find(root, '.grid tbody'));
+
+        const examRows = findAll<HTMLElement>(root, '.exams tbody tr', examCount);
+        this.examSubjects = examRows.map((tr) => find(tr, 'th'));
+        this.writtenExams = [...root.querySelectorAll<HTMLSelectElement>('.exams select.written')];
+        this.oralExams = findAll(root, '.exams select.oral', examCount);
+        this.weighted = findAll(root, '.exams output.weighted', examCount);
+        this.writtenExams.forEach((select, i) => this.adoptExamList(select, () => this.handlers?.writtenExam(i + 1, select.value)));
+        this.oralExams.forEach((select, i) => this.adoptExamList(select, () => this.handlers?.oralExam(i + 1, select.value)));
 
         this.studentName.addEventListener('input', () => this.handlers?.studentName(this.studentName.value));
         this.className.addEventListener('input', () => this.handlers?.className(this.className.value));
         this.remarks.addEventListener('input', () => this.handlers?.remarks(this.remarks.value));
-
-        root.replaceChildren(
-            h(
-                'section',
-                { class: 'student', 'aria-label': 'Schüler' },
-                h('label', { for: 'student-name' }, 'Name:'),
-                this.studentName,
-                h('label', { for: 'class-name' }, 'Klasse:'),
-                this.className,
-            ),
-            h('div', { class: 'form' }, this.gradeTable(), h('div', { class: 'side' }, this.examTable(), this.resultPanel())),
-            h(
-                'section',
-                { class: 'notes', 'aria-label': 'Bemerkungen und Zulassung' },
-                h('label', { for: 'remarks' }, 'Bemerkungen:'),
-                this.remarks,
-                h('h2', {}, 'zur Prüfung zugelassen'),
-                this.admission,
-                h('p', { class: 'hint' }, 'Die Zulassung wird im Desktop-Programm auf dem Rechner der Schule eingetragen; hier wird sie nur so gezeigt, wie die Datei sie enthält.'),
-            ),
-        );
     }
 
-    // Adds the subjects' rows a few at a time, so that building the form is no long task and the
-    // page can paint in between.
-    async buildRows(): Promise<void> {
-        const rowsAtOnce = 5;
-        for (let row = 0; row < rowCount; ++row) {
-            if (row > 0 && row % rowsAtOnce === 0)
-                await nextTask();
-            this.gradeRows.append(this.gradeRow(row));
-        }
-    }
-
-    // The sheet goes to `handlers` from now on; the form is complete.
+    // The sheet goes to `handlers` from now on.
     connect(handlers: SheetHandlers): void {
         this.handlers = handlers;
-        this.gradeRows.closest('main')?.setAttribute('aria-busy', 'false');
     }
 
-    private gradeRow(row: number): HTMLElement {
-            const label = h('th', { scope: 'row', class: 'subject' });
-            const tr = h('tr', { class: row < 2 ? 'lk' : 'gk' }, label);
-            const cells: CellControls[] = [];
-            for (let q = 0; q < 4; ++q) {
-                const points = h('select', { class: 'points' });
-                const counted = h('input', { type: 'checkbox', class: 'counted' });
-                const marker = h('span', { class: 'marker', 'aria-hidden': 'true' });
-                points.addEventListener('change', () => this.handlers?.points(row, q, points.value));
-                counted.addEventListener('change', () => this.handlers?.counted(row, q, counted.checked));
-                const cell = h(
-                    'td',
-                    { class: 'cell', 'data-q': semesters[q] },
-                    h('span', { class: 'semester', 'aria-hidden': 'true' }, semesters[q]),
-                    points,
-                    h('label', { class: 'tick' }, counted, h('span', { class: 'tick-text' }, 'Wertung?')),
-                    marker,
-                );
-                tr.append(cell);
-                cells.push({ cell, points, counted, marker });
+    // The form shows the sheet and can be used.
+    ready(): void {
+        this.root.inert = false;
+        this.root.setAttribute('aria-busy', 'false');
+    }
+
+    // The grid's cells in the order of rows and semesters, with one listener for all of them.
+    private adoptGrid(body: HTMLElement): void {
+        const cellCount = rowCount * semesters.length;
+        const cells = findAll<HTMLElement>(body, 'td.cell', cellCount);
+        const lists = findAll<HTMLSelectElement>(body, 'select', cellCount);
+        const boxes = findAll<HTMLInputElement>(body, 'input.counted', cellCount);
+        const markers = findAll<HTMLElement>(body, '.marker', cellCount);
+        const place = new Map<Element, { row: number; q: number }>();
+        for (let row = 0; row < rowCount; ++row) {
+            const rowCells: CellControls[] = [];
+            for (let q = 0; q < semesters.length; ++q) {
+                const index = row * semesters.length + q;
+                rowCells.push({ cell: cells[index]!, points: lists[index]!, counted: boxes[index]!, marker: markers[index]! });
+                place.set(lists[index]!, { row, q });
+                place.set(boxes[index]!, { row, q });
             }
-            this.cells.push(cells);
-            this.rowElements.push(tr);
-            this.subjectLabels.push(label);
-            return tr;
-    }
-
-    private gradeTable(): HTMLElement {
-        const head = h('tr', {}, h('th', { scope: 'col' }, 'Fach'), ...semesters.map((q) => h('th', { scope: 'col' }, `${q} Punkte / Wertung?`)));
-        return h('section', { class: 'grades', 'aria-label': 'Noteneingabe' }, h('table', { class: 'grid' }, h('caption', {}, 'Noteneingabe'), h('thead', {}, head), this.gradeRows));
-    }
-
-    private examTable(): HTMLElement {
-        const body = h('tbody', {});
-        for (let exam = 1; exam <= 5; ++exam) {
-            const subject = h('th', { scope: 'row' });
-            const written = h('select', { class: 'points' });
-            const oral = h('select', { class: 'points' });
-            const weighted = h('output', { class: 'weighted' });
-            pointsOptions(written, false);
-            pointsOptions(oral, false);
-            written.addEventListener('change', () => this.handlers?.writtenExam(exam, written.value));
-            oral.addEventListener('change', () => this.handlers?.oralExam(exam, oral.value));
-            const examLabel = exam === 5 ? this.fifthExamLabel : `${exam}.`;
-            body.append(
-                h('tr', { 'data-exam': exam }, h('td', {}, examLabel), subject, h('td', {}, exam <= 3 ? written : ''), h('td', {}, oral), h('td', {}, weighted)),
-            );
-            this.examSubjects.push(subject);
-            if (exam <= 3)
-                this.writtenExams.push(written);
-            this.oralExams.push(oral);
-            this.weighted.push(weighted);
+            this.cells.push(rowCells);
         }
-        const head = h('tr', {}, h('th', { scope: 'col' }, 'PF'), h('th', { scope: 'col' }, 'Fach'), h('th', { scope: 'col' }, 'schriftl. Prfg.'), h('th', { scope: 'col' }, 'mdl. Prfg.'), h('th', { scope: 'col' }, 'gewichtet'));
-        return h('section', { class: 'exams', 'aria-label': 'Abiturprüfung' }, h('table', {}, h('caption', {}, 'Abiturprüfung'), h('thead', {}, head), body));
+        body.addEventListener('change', (event) => {
+            const target = event.target as HTMLInputElement | HTMLSelectElement;
+            const at = place.get(target);
+            if (!at)
+                return;
+            if (target instanceof HTMLSelectElement)
+                this.handlers?.points(at.row, at.q, target.value);
+            else
+                this.handlers?.counted(at.row, at.q, target.checked);
+        });
     }
 
-    private resultPanel(): HTMLElement {
-        const list = h('dl', { class: 'results' });
-        for (const { key, label } of resultFields) {
-            const output = h('output', { id: `result-${key}`, 'aria-label': label });
-            this.fields.set(key, output);
-            list.append(h('div', { class: 'result' }, h('dt', {}, label), h('dd', {}, output)));
-        }
-        return h(
-            'section',
-            { class: 'result-panel', 'aria-label': 'GESAMTERGEBNIS' },
-            h('h2', {}, 'GESAMTERGEBNIS'),
-            list,
-            h('div', { class: 'result-bar' }, this.barSummary, this.verdict),
-            this.openCells,
-            h('h2', { id: 'messages-heading' }, 'Meldungen'),
-            this.messages,
-            this.explanation,
-        );
+    private adoptExamList(select: HTMLSelectElement, changed: () => void): void {
+        pointsOptions(select, false);
+        select.addEventListener('change', changed);
     }
 
     // Builds what depends on the course selection: subjects, which lists are open, the values.
     show(data: SheetData, controls: GridControls): void {
         for (let row = 0; row < rowCount; ++row) {
             const name = subjectName(data, row);
-            const rowData = data.rows[row];
-            this.subjectLabels[row]!.textContent = name;
-            const inForm = row < formRows;
-            let anyVisible = false;
+            setText(this.subjectLabels[row]!, name);
             for (let q = 0; q < 4; ++q) {
                 const { cell, points, counted } = this.cells[row]![q]!;
-                const state = inForm ? controls.rows[row]![q]! : { listEnabled: false, listVisible: rowData?.code !== 'NB', boxEnabled: false, boxVisible: false };
+                const state = cellState(data, controls, row, q);
                 pointsOptions(points, row === controls.attestRow);
                 points.disabled = !state.listEnabled;
                 counted.disabled = !state.boxEnabled;
                 cell.classList.toggle('hidden-list', !state.listVisible);
                 cell.classList.toggle('hidden-box', !state.boxVisible);
-                points.setAttribute('aria-label', `Punkte ${name} Q${q + 1}`);
-                counted.setAttribute('aria-label', `Wertung ${name} Q${q + 1}`);
-                anyVisible ||= state.listVisible;
+                setLabel(points, `Punkte ${name} Q${q + 1}`);
+                setLabel(counted, `Wertung ${name} Q${q + 1}`);
             }
-            this.rowElements[row]!.hidden = !anyVisible && rowData?.code === 'NB' && row >= 2;
+            this.rowElements[row]!.hidden = !rowShown(data, controls, row);
         }
-        for (let exam = 1; exam <= 5; ++exam) {
+        for (let exam = 1; exam <= examCount; ++exam) {
             const name = subjectName(data, exam - 1);
-            this.examSubjects[exam - 1]!.textContent = name;
-            this.writtenExams[exam - 1]?.setAttribute('aria-label', `Schriftliche Prüfung ${name}`);
-            this.oralExams[exam - 1]!.setAttribute('aria-label', `Mündliche Prüfung ${name}`);
-            this.weighted[exam - 1]!.setAttribute('aria-label', `Gewichtete Prüfungspunkte ${name}`);
+            setText(this.examSubjects[exam - 1]!, name);
+            const written = this.writtenExams[exam - 1];
+            if (written)
+                setLabel(written, `Schriftliche Prüfung ${name}`);
+            setLabel(this.oralExams[exam - 1]!, `Mündliche Prüfung ${name}`);
+            setLabel(this.weighted[exam - 1]!, `Gewichtete Prüfungspunkte ${name}`);
         }
-        this.fifthExamLabel.textContent = data.fifthExamLabel.trim() || '5.';
+        setText(this.fifthExamLabel, data.fifthExamLabel.trim() || '5.');
         this.studentName.value = data.studentName;
         this.className.value = data.className;
         this.remarks.value = data.remarks;
-        this.admission.textContent = data.admissionText.trim() || '–';
+        setText(this.admission, admissionText(data));
         this.showValues(data);
     }
 
@@ -258,7 +202,7 @@ export class SheetView {
 
     // The line under the verdict while semesters or exams are open: what every open cell must bring.
     showOpenCells(line: string): void {
-        this.openCells.textContent = line;
+        setText(this.openCells, line);
     }
 
     showEvaluation(evaluation: Evaluation): void {
@@ -284,11 +228,11 @@ export class SheetView {
             output.parentElement!.parentElement!.classList.toggle('warned', red);
         }
         figures.weightedExam.forEach((value, i) => this.weighted[i] && (this.weighted[i].value = String(value)));
-        this.barSummary.textContent = `Gesamtpunkte ${shown.total || '–'} · Note ${shown.grade || '–'} · GK ${shown.gkCount || '0'}/24`;
-        if (this.verdict.textContent !== shown.verdict)
-            this.verdict.textContent = shown.verdict;
-        this.verdict.classList.toggle('passed', evaluation.passed);
-        this.verdict.classList.toggle('failed', !evaluation.passed && shown.verdict !== '');
+        setText(this.barSummary, barSummary(shown));
+        setText(this.verdict, shown.verdict);
+        const marked = verdictClass(evaluation);
+        this.verdict.classList.toggle('passed', marked === 'passed');
+        this.verdict.classList.toggle('failed', marked === 'failed');
         this.showFrames(evaluation.frames);
         this.showMessages(evaluation);
     }

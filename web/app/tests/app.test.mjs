@@ -298,3 +298,59 @@ test('axe-core finds no violation on the sheet, the course choice and the phone 
         await context.close();
     }
 });
+
+// Where the form's parts stand on the page, and what the first rows and the verdict say.
+function formLayout(page) {
+    return page.evaluate(() => {
+        const box = (selector) => {
+            const rect = document.querySelector(selector).getBoundingClientRect();
+            return [rect.x, rect.y, rect.width, rect.height].map(Math.round).join(' ');
+        };
+        return {
+            grid: box('.grid'),
+            exams: box('.exams'),
+            messages: box('.messages'),
+            notes: box('.notes'),
+            resultBar: box('.result-bar'),
+            subjects: [...document.querySelectorAll('.grid th.subject')].filter((th) => !th.closest('tr').hidden).map((th) => th.textContent),
+            controls: [...document.querySelectorAll('#sheet tr:not([hidden]) :is(select, input[type="checkbox"])')].map(
+                // The frames around cells come with the evaluation, not with the form.
+                (control) => {
+                    const cellClasses = [...control.closest('td').classList].filter((name) => !name.startsWith('frame-'));
+                    return `${control.getAttribute('aria-label')} ${control.disabled ? 'disabled' : 'enabled'} ${cellClasses.join(' ')}`;
+                },
+            ),
+            verdict: document.getElementById('verdict').textContent,
+        };
+    });
+}
+
+test('before any script runs the page shows a new sheet in the size of the loaded form, and nothing shifts while it loads', async () => {
+    for (const viewport of [{ width: 1366, height: 768 }, { width: 390, height: 844 }]) {
+        const bare = await browser.newContext({ viewport });
+        await bare.route('**/app.js', (route) => route.abort());
+        const framePage = await bare.newPage();
+        await framePage.goto(served.url);
+        const frame = await formLayout(framePage);
+        assert.equal(await framePage.locator('#sheet[inert]').count(), 1, 'the frame takes no input before the engine is there');
+        await bare.close();
+
+        const context = await browser.newContext({ viewport });
+        await context.addInitScript(() => {
+            window.layoutShift = 0;
+            new PerformanceObserver((list) => list.getEntries().forEach((entry) => (window.layoutShift += entry.value))).observe({ type: 'layout-shift', buffered: true });
+        });
+        const page = await context.newPage();
+        await page.goto(served.url);
+        await page.waitForSelector('#sheet[aria-busy="false"]');
+        await waitUntil(page, () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve(true)))));
+        assert.deepEqual(await formLayout(page), frame, `${viewport.width}`);
+        assert.deepEqual(frame.subjects, ['1. LK', '2. LK', '1. GK', '2. GK', '3. GK']);
+        assert.ok((await page.evaluate(() => window.layoutShift)) <= 0.01, `layout shift at ${viewport.width}`);
+        // "Neu" shows a new sheet through the view itself: the frame is that same form.
+        await page.click('#cmd-new');
+        await waitUntil(page, () => document.getElementById('status').textContent === 'Neuer Schüler.');
+        assert.deepEqual(await formLayout(page), frame, `${viewport.width} after "Neu"`);
+        await context.close();
+    }
+});
