@@ -22,7 +22,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -33,7 +32,8 @@ namespace
 
 const QString kTitle = QStringLiteral("Jahrgangsübersicht");
 constexpr int kProgressDelayMs = 300;
-const QSize kPreferredSize(1100, 700);
+// Wide enough for every column's title and values with a few words of the messages beside them.
+const QSize kPreferredSize(1200, 700);
 constexpr int kChartHeight = 230;
 constexpr int kChartMinimumWidth = 420;
 constexpr int kChartLeastHeight = 80;
@@ -69,10 +69,14 @@ YearOverviewWindow::YearOverviewWindow(CZensioDoc& document, QPrinter& printer, 
     m_table->verticalHeader()->hide();
     // One line of text a row, so that a class fits on the screen without much scrolling.
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    m_table->horizontalHeader()->setStretchLastSection(true);
     // The gain is a figure: it stands with the figures, and the long messages stay last.
     m_table->horizontalHeader()->moveSection(YearOverviewModel::BestChoiceGain, YearOverviewModel::Result);
     m_table->horizontalHeader()->setHighlightSections(false);
+    // The messages take up what a column the user widens or narrows leaves.
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column != YearOverviewModel::Messages)
+            fitColumns();
+    });
     connect(m_table, &QAbstractItemView::activated, this, &YearOverviewWindow::openStudent);
     m_table->viewport()->installEventFilter(this);
 
@@ -100,10 +104,8 @@ YearOverviewWindow::~YearOverviewWindow() = default;
 bool YearOverviewWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_table->viewport() && event->type() == QEvent::Resize && !m_model->isLoading() &&
-        m_model->rowCount() > 0) {
-        m_table->resizeColumnToContents(YearOverviewModel::Result);
+        m_model->rowCount() > 0)
         fitColumns();
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -115,16 +117,9 @@ void YearOverviewWindow::fitColumns()
         if (column != YearOverviewModel::Messages && !header->isSectionHidden(column))
             others += header->sectionSize(column);
     }
-    const int least =
-        std::max(header->minimumSectionSize(), m_table->fontMetrics().averageCharWidth() * kLeastMessageCharacters);
-    // Room for a vertical scroll bar that is about to appear, so that its coming needs no second fit.
-    const QScrollBar* scroll = m_table->verticalScrollBar();
-    const int room = m_table->viewport()->width() - (scroll->isVisible() ? 0 : scroll->sizeHint().width());
-    const int missing = others + least - room;
-    if (missing > 0) {
-        const int result = header->sectionSize(YearOverviewModel::Result);
-        header->resizeSection(YearOverviewModel::Result, std::max(header->minimumSectionSize(), result - missing));
-    }
+    const int least = std::max(header->sectionSizeHint(YearOverviewModel::Messages),
+                               m_table->fontMetrics().averageCharWidth() * kLeastMessageCharacters);
+    header->resizeSection(YearOverviewModel::Messages, std::max(least, m_table->viewport()->width() - others));
 }
 
 QList<int> YearOverviewWindow::shownColumns() const

@@ -47,8 +47,8 @@ private:
     void createMenu();
     // The table's columns in the order they are shown.
     QList<int> shownColumns() const;
-    // The messages take what the other columns leave, at least a readable width; where too little
-    // is left the results give way, since both show their whole text as a tip.
+    // The other columns keep the width of their titles and values; the messages take what they
+    // leave, at least a few words, and where even that does not fit the table scrolls.
     void fitColumns();
     // The first showing takes the preferred size where the work area has room for it, else the
     // room, centred at its top.

@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QToolBar>
+#include <QToolTip>
 
 #include <fstream>
 #include <iterator>
@@ -61,6 +62,8 @@ private slots:
     void aFilterSaysHowManyItShows();
     void classListPrintedAndAsPdf_data();
     void classListPrintedAndAsPdf();
+    void columnsKeepTheirTextAndTheTableScrolls_data();
+    void columnsKeepTheirTextAndTheTableScrolls();
 
 private:
     // Five students and a broken file in a folder of the test's own; the overview shows it.
@@ -522,7 +525,7 @@ void YearOverviewWindowTest::theTableKeepsTwoThirdsOfTheHeight()
 {
     QVERIFY(!openYear().isEmpty());
     // The default size, a small one, and about 1920 x 1080 at scale 2 without the panel.
-    for (const QSize size : {QSize(1100, 700), QSize(700, 420), QSize(960, 500)}) {
+    for (const QSize size : {QSize(1200, 700), QSize(700, 420), QSize(960, 500)}) {
         window().resize(size);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
@@ -535,6 +538,9 @@ void YearOverviewWindowTest::theTableKeepsTwoThirdsOfTheHeight()
 void YearOverviewWindowTest::messagesFitTheWindowWithTheWholeTextAsTip()
 {
     QVERIFY(!openYear().isEmpty());
+    // The default size.
+    window().resize(1200, 700);
+    QCoreApplication::processEvents();
     QTableView* table = window().table();
     const QHeaderView* header = table->horizontalHeader();
     const int messages = YearOverviewModel::Messages;
@@ -621,6 +627,71 @@ void YearOverviewWindowTest::classListPrintedAndAsPdf()
          {QStringLiteral("Ben Schmidt"), QStringLiteral("Emil Zander"), QStringLiteral("Seite 1")})
         QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" in ") + text));
     QVERIFY(!text.contains(QStringLiteral("Anna Berger")));
+}
+
+void YearOverviewWindowTest::columnsKeepTheirTextAndTheTableScrolls_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("fontScale");
+    QTest::addColumn<bool>("scrolls");
+    QTest::addRow("default size") << QSize(1200, 700) << 1.0 << false;
+    QTest::addRow("narrow window") << QSize(640, 500) << 1.0 << true;
+    QTest::addRow("large font") << QSize(1200, 700) << 2.0 << true;
+}
+
+void YearOverviewWindowTest::columnsKeepTheirTextAndTheTableScrolls()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, fontScale);
+    QFETCH(bool, scrolls);
+    QTableView* table = window().table();
+    const QFont font = table->font();
+    const auto restore = qScopeGuard([&] {
+        QToolTip::hideText();
+        table->setFont(font);
+    });
+    QFont shown = font;
+    shown.setPointSizeF(font.pointSizeF() * fontScale);
+    table->setFont(shown);
+    QVERIFY(!openYear().isEmpty());
+    window().resize(size);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    const QHeaderView* header = table->horizontalHeader();
+    const QAbstractItemModel* rows = table->model();
+    const int messages = YearOverviewModel::Messages;
+    // Every other column shows its whole title and its whole values.
+    for (int column = 0; column < header->count(); ++column) {
+        if (column == messages)
+            continue;
+        const QString title = rows->headerData(column, Qt::Horizontal).toString();
+        const int width = header->sectionSize(column);
+        QVERIFY2(width >= header->fontMetrics().horizontalAdvance(title),
+                 qPrintable(QStringLiteral("%1: %2").arg(title).arg(width)));
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const QString value = rows->index(row, column).data().toString();
+            QVERIFY2(width >= table->fontMetrics().horizontalAdvance(value),
+                     qPrintable(QStringLiteral("%1 in %2: %3").arg(value, title).arg(width)));
+        }
+    }
+    // The messages keep a few words and end at the table's right edge, at once or scrolled there.
+    const int ben = static_cast<int>(shownNames().indexOf(QStringLiteral("Ben Schmidt")));
+    const QModelIndex cell = rows->index(ben, messages);
+    QCOMPARE(cell.data().toString(), QStringLiteral("Eine LK Prüfung muss über 5 Punkten sein !"));
+    QVERIFY(header->sectionSize(messages) >= table->fontMetrics().horizontalAdvance(QStringLiteral("Eine LK Prüfung")));
+    QScrollBar* across = table->horizontalScrollBar();
+    QCOMPARE(across->maximum() > 0, scrolls);
+    across->setValue(across->maximum());
+    QCOMPARE(header->sectionViewportPosition(messages) + header->sectionSize(messages), table->viewport()->width());
+
+    // Cut short, the message shows whole as the cell's tip.
+    const QRect shownCell = table->visualRect(cell);
+    QVERIFY(shownCell.width() < table->fontMetrics().horizontalAdvance(cell.data().toString()));
+    QHelpEvent help(QEvent::ToolTip, shownCell.center(), table->viewport()->mapToGlobal(shownCell.center()));
+    QCoreApplication::sendEvent(table->viewport(), &help);
+    QCOMPARE(QToolTip::text(), cell.data(Qt::ToolTipRole).toString());
+    QVERIFY(QToolTip::text().contains(cell.data().toString()));
 }
 
 ZENSIO_QT_TEST(YearOverviewWindowTest)
