@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -282,11 +283,16 @@ void YearOverviewModelTest::namesThatAreNotUtf8AreRowsOfTheirOwn()
     // "Müller" and "Mäller" in Latin-1: both read as "M\uFFFDller.zsn", yet they are two files.
     const std::string mueller = "M\xfcller.zsn";
     const std::string maeller = "M\xe4ller.zsn";
+    const std::string folder = QFile::encodeName(m_folder->path()).toStdString();
+    // Qt cannot name these files to delete them with the folder; they go by their bytes.
+    const auto removeByBytes = qScopeGuard([&] {
+        std::filesystem::remove(folder + '/' + mueller);
+        std::filesystem::remove(folder + '/' + maeller);
+    });
     writeSheetAt(mueller, renamed(annaBergerPassed(), "Lea M\xc3\xbcller", "BG 13a"));
     writeSheetAt(maeller, renamed(benSchmidtFailed(), "Max M\xc3\xa4ller", "BG 13b"));
     load();
     QCOMPARE(m_model->rowCount(), 7);
-    const std::string folder = QFile::encodeName(m_folder->path()).toStdString();
     const struct {
         QString name;
         std::string file;

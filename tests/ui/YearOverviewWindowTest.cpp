@@ -37,6 +37,7 @@
 #include <QToolBar>
 #include <QToolTip>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -450,6 +451,8 @@ void YearOverviewWindowTest::namesThatAreNotUtf8OpenAndExportEach()
     QDir(folder).removeRecursively();
     QVERIFY(QDir().mkpath(folder));
     const std::string nativeFolder = QFile::encodeName(folder).toStdString();
+    // Qt cannot name these files to delete them with the test's folder; they go by their bytes.
+    const auto removeByBytes = qScopeGuard([&] { std::filesystem::remove_all(nativeFolder); });
     const struct {
         std::string file;
         QString name;
