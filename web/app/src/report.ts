@@ -11,6 +11,10 @@ const fontSize = 54;
 const font = `${fontSize}px "Liberation Sans", Arial, sans-serif`;
 const ruleGap = 10;
 const tabCharacters = 8;
+// The desktop's PDF page (A4 at 600 dpi) has the page factor 2.05, which scales the logo's source
+// region too before it is clipped to the 150 × 80 picture; so its report shows the whole logo.
+const desktopPdfPageFactor = 2.05;
+const logoPicture = { width: 150, height: 80 };
 const titleGapCharacters = 2;
 
 let measureContext: CanvasRenderingContext2D | null = null;
@@ -38,6 +42,19 @@ function text(x: number, top: number, content: string): SVGTextElement {
     const element = svg('text', { x, y: top, 'dominant-baseline': 'text-before-edge' });
     element.textContent = content;
     return element;
+}
+
+// The picture's region that the desktop's PDF stretches onto the logo rectangle.
+function logoRegion(source: ReportPage['logoSource']): { x: number; y: number; width: number; height: number } {
+    const scaled = (base: number) => Math.trunc(Math.fround(base * Math.fround(desktopPdfPageFactor)));
+    const x = Math.min(scaled(source.x), logoPicture.width);
+    const y = Math.min(scaled(source.y), logoPicture.height);
+    return {
+        x,
+        y,
+        width: Math.min(x + scaled(source.width), logoPicture.width) - x,
+        height: Math.min(y + scaled(source.height), logoPicture.height) - y,
+    };
 }
 
 function rule(y: number): SVGLineElement {
@@ -73,9 +90,10 @@ export function drawReport(page: ReportPage, logoUrl: string): SVGSVGElement {
     for (const base of page.ruleBaseYs)
         root.append(rule(base));
 
-    const { logo, logoSource } = page;
-    const logoFrame = svg('svg', { x: logo.x, y: logo.y, width: logo.width, height: logo.height, viewBox: `${logoSource.x} ${logoSource.y} ${logoSource.width} ${logoSource.height}`, preserveAspectRatio: 'none' });
-    logoFrame.append(svg('image', { href: logoUrl, x: 0, y: 0, width: 150, height: 80 }));
+    const { logo } = page;
+    const region = logoRegion(page.logoSource);
+    const logoFrame = svg('svg', { x: logo.x, y: logo.y, width: logo.width, height: logo.height, viewBox: `${region.x} ${region.y} ${region.width} ${region.height}`, preserveAspectRatio: 'none' });
+    logoFrame.append(svg('image', { href: logoUrl, x: 0, y: 0, width: logoPicture.width, height: logoPicture.height }));
     root.append(logoFrame);
     return root;
 }

@@ -214,6 +214,8 @@ test('the printed report is one A4 page with the student and the result', async 
     const reportText = await page.locator('#report').evaluate((report) => report.textContent);
     for (const expected of [studentName, native.resultText, String(native.total)])
         assert.ok(reportText.includes(expected), `the report names ${expected}`);
+    // As on the desktop's PDF page, the whole logo picture, not its left part.
+    assert.equal(await page.locator('#report svg svg').getAttribute('viewBox'), '0 0 150 80');
     const pdf = (await page.pdf({ preferCSSPageSize: true })).toString('latin1');
     assert.equal(pdf.match(/\/Type\s*\/Page(?!s)/g)?.length, 1);
     assert.match(pdf, /\/MediaBox\s*\[\s*0 0 59[45]\.?\d* 84[12]\.?\d*\s*\]/);
