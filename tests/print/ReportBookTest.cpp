@@ -3,6 +3,7 @@
 #include "print/LogoPicture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/SheetFixtures.h"
+#include "tests/support/qttest/FileBytes.h"
 #include "tests/support/qttest/QtTestProgram.h"
 
 #include <QDir>
@@ -40,12 +41,6 @@ QStringList imageRows(const QString& pdf)
         return {};
     QStringList rows = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return rows.mid(2);
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -126,7 +121,7 @@ void ReportBookTest::unfinishedPdfKeepsTheOldFile()
     QCOMPARE(int(result), outcome);
     if (result == ReportBook::Outcome::Failed)
         QCOMPARE(error, QStringLiteral("Die PDF-Datei \"jahrgang.pdf\" konnte nicht geschrieben werden."));
-    QCOMPARE(contents(pdf), kOldPdf);
+    QCOMPARE(fileBytes(pdf), kOldPdf);
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("jahrgang.pdf")});
 }
 

@@ -2,6 +2,7 @@
 #include "services/GradeTableExport.h"
 #include "services/TableFileReader.h"
 #include "tests/support/ExampleSheets.h"
+#include "tests/support/qttest/FileBytes.h"
 #include "tests/support/qttest/QtTestProgram.h"
 #include "tests/ui/support/GuiTestBase.h"
 #include "tests/ui/support/ModalDialogDriver.h"
@@ -41,7 +42,6 @@ private:
     QString filledTable(const QString& folder);
     YearOverviewWindow& window() { return frame()->yearOverview(); }
     QAction* menuAction(const char* name) { return window().findChild<QAction*>(QString::fromLatin1(name)); }
-    static QByteArray readAll(const QString& path);
     static QStringList texts(const QListWidget* list);
 };
 
@@ -72,7 +72,7 @@ QString GradeTableWindowTest::filledTable(const QString& folder)
         QFile::encodeName(QDir(folder).filePath(QStringLiteral("ben.zsn"))).toStdString()};
     if (!exportGradeTable(table, files).written)
         return {};
-    QByteArray csv = readAll(table);
+    QByteArray csv = fileBytes(table);
     csv.replace("BG 13a;3;Mat;8;7;9;9;", "BG 13a;3;Mat;8;7;10;9;");
     csv.replace("BG 13b;3;Deu;9;8;9;10;", "BG 13b;3;Deu;9;8;9;7,5;");
     QFile file(table);
@@ -80,12 +80,6 @@ QString GradeTableWindowTest::filledTable(const QString& folder)
         return {};
     file.write(csv);
     return table;
-}
-
-QByteArray GradeTableWindowTest::readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList GradeTableWindowTest::texts(const QListWidget* list)
@@ -128,7 +122,7 @@ void GradeTableWindowTest::previewListsTheChangesAndApplyWritesThem()
     QVERIFY(!table.isEmpty());
     const QString anna = QDir(folder).filePath(QStringLiteral("anna.zsn"));
     const QString ben = QDir(folder).filePath(QStringLiteral("ben.zsn"));
-    const QByteArray benBefore = readAll(ben);
+    const QByteArray benBefore = fileBytes(ben);
 
     fileDialogs().setNextFileName(table);
     QStringList shownChanges, shownProblems, evaluations, problemsAfterApply;
@@ -140,7 +134,7 @@ void GradeTableWindowTest::previewListsTheChangesAndApplyWritesThem()
         previewSummary = dialog.findChild<QLabel*>(QStringLiteral("gradeSummary"))->text();
         shownChanges = texts(dialog.findChild<QListWidget*>(QStringLiteral("gradeChanges")));
         shownProblems = texts(dialog.findChild<QListWidget*>(QStringLiteral("gradeProblems")));
-        writtenBeforeApply = readAll(anna) != QByteArray::fromStdString(storeGradeFile(annaBergerPassed()));
+        writtenBeforeApply = fileBytes(anna) != QByteArray::fromStdString(storeGradeFile(annaBergerPassed()));
         auto* apply = dialog.findChild<QPushButton*>(QStringLiteral("applyGrades"));
         QVERIFY(apply->isEnabled());
         QTest::mouseClick(apply, Qt::LeftButton);
@@ -170,8 +164,8 @@ void GradeTableWindowTest::previewListsTheChangesAndApplyWritesThem()
 
     CNotenblatt expected = annaBergerPassed();
     expected.row(2).cell(2).writePoints(10);
-    QCOMPARE(readAll(anna), QByteArray::fromStdString(storeGradeFile(expected)));
-    QCOMPARE(readAll(ben), benBefore);
+    QCOMPARE(fileBytes(anna), QByteArray::fromStdString(storeGradeFile(expected)));
+    QCOMPARE(fileBytes(ben), benBefore);
     QCOMPARE(messageBoxes().count(), 0);
 }
 
@@ -181,14 +175,14 @@ void GradeTableWindowTest::cancelledPreviewWritesNothing()
     QVERIFY(!folder.isEmpty());
     const QString table = filledTable(folder);
     const QString anna = QDir(folder).filePath(QStringLiteral("anna.zsn"));
-    const QByteArray before = readAll(anna);
+    const QByteArray before = fileBytes(anna);
     fileDialogs().setNextFileName(table);
     ModalDialogDriver driver([](QDialog& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("closePreview")), Qt::LeftButton);
     });
     menuAction("importGrades")->trigger();
     QVERIFY(driver.closedByAction());
-    QCOMPARE(readAll(anna), before);
+    QCOMPARE(fileBytes(anna), before);
 
     // A cancelled file dialog asks nothing further.
     fileDialogs().setNextFileName(QString());

@@ -1,4 +1,4 @@
-#include "tests/ui/support/FileBytes.h"
+#include "tests/support/qttest/FileBytes.h"
 
 #include <QFile>
 
