@@ -55,7 +55,31 @@ const frame = sheetMarkup({
     evaluation: newSheet.evaluate(),
     openCells: newSheet.uniformPlan().line,
 });
-writeFileSync(path.join(dist, 'index.html'), page.replace(framePlace, () => frame));
+// The input guard runs inline, before the form is parsed; the page's policy allows exactly that
+// script by its hash.
+const guardPlace = '<!-- the input guard, written in by build.mjs -->';
+if (!page.includes(guardPlace))
+    throw new Error(`index.html lacks ${guardPlace}`);
+const guard = (await build({
+    entryPoints: [path.join(appDir, 'src/inputGuard.ts')],
+    bundle: true,
+    format: 'iife',
+    target: 'es2022',
+    minify: true,
+    write: false,
+    logLevel: 'warning',
+})).outputFiles[0].text.trim();
+const guardHash = createHash('sha256').update(guard).digest('base64');
+const scriptPolicy = "script-src 'self'";
+if (!page.includes(scriptPolicy))
+    throw new Error(`index.html lacks ${scriptPolicy}`);
+writeFileSync(
+    path.join(dist, 'index.html'),
+    page
+        .replace(scriptPolicy, () => `${scriptPolicy} 'sha256-${guardHash}'`)
+        .replace(guardPlace, () => `<script>${guard}</script>`)
+        .replace(framePlace, () => frame),
+);
 for (const file of ['style.css', 'manifest.webmanifest'])
     copyFileSync(path.join(appDir, file), path.join(dist, file));
 for (const icon of ['icons/zensio.svg', 'icons/zensio-128.png', 'images/zensio-256.png', 'images/logo.png'])

@@ -33,13 +33,13 @@ export function byId<T extends HTMLElement>(id: string): T {
     return element as T;
 }
 
-// A points list that the page did not bring with its entries (see sheetMarkup.ts) holds only its
-// shown entry until it is used (focused, touched) or the browser is idle; then it is filled from
-// one of two prepared templates.
+// The page brings every points list with only its shown entry (see sheetMarkup.ts), which spares
+// the first paint some five hundred elements. A list gets its entries from one of two prepared
+// templates the moment it is used (focused, touched, clicked), before it opens.
 const pointsTemplates = new Map<boolean, DocumentFragment>();
 const offeredTexts = new Map([false, true].map((withAttest) => [withAttest, new Set(pointsTexts(withAttest))]));
 const unfilledLists = new Set<HTMLSelectElement>();
-let idleFillPending = false;
+const listUses = ['focus', 'pointerdown', 'mousedown', 'keydown', 'touchstart'];
 
 function pointsTemplate(withAttest: boolean): DocumentFragment {
     let template = pointsTemplates.get(withAttest);
@@ -55,7 +55,8 @@ function offersAttest(select: HTMLSelectElement): boolean {
     return select.dataset.offered === 'attest';
 }
 
-function fillPoints(select: HTMLSelectElement): void {
+function fillPoints(event: Event): void {
+    const select = event.currentTarget as HTMLSelectElement;
     if (!unfilledLists.delete(select))
         return;
     const value = select.value;
@@ -63,45 +64,22 @@ function fillPoints(select: HTMLSelectElement): void {
     select.value = value;
 }
 
-// Fills the lists still waiting in small portions, each well under one frame, so that no long
-// task holds up the page.
-function fillWhenIdle(): void {
-    if (idleFillPending || unfilledLists.size === 0)
-        return;
-    idleFillPending = true;
-    const fillSome = (deadline?: IdleDeadline) => {
-        // At least one list each time, so that a busy page still gets them all.
-        let left = 4;
-        for (const select of unfilledLists) {
-            fillPoints(select);
-            if (--left === 0 || (deadline && deadline.timeRemaining() < 4))
-                break;
-        }
-        idleFillPending = false;
-        fillWhenIdle();
-    };
-    if ('requestIdleCallback' in window)
-        requestIdleCallback(fillSome, { timeout: 1000 });
-    else
-        setTimeout(fillSome, 16);
+// Takes over a points list that holds only its shown entry; `data-offered` says what it offers.
+export function adoptPointsList(select: HTMLSelectElement): void {
+    for (const use of listUses)
+        select.addEventListener(use, fillPoints, { passive: true });
+    unfilledLists.add(select);
 }
 
-function useList(event: Event): void {
-    fillPoints(event.currentTarget as HTMLSelectElement);
-}
-
-// Makes `select` a points list (with "Attest" if `withAttest`); its entries are filled later.
+// Makes `select` a points list (with "Attest" if `withAttest`); its entries are filled when used.
 export function pointsOptions(select: HTMLSelectElement, withAttest: boolean): void {
     const offered = withAttest ? 'attest' : 'points';
     if (select.dataset.offered === offered)
         return;
-    for (const use of ['focus', 'pointerdown', 'mousedown', 'keydown', 'touchstart'])
-        select.addEventListener(use, useList, { passive: true });
     const value = select.value;
     select.dataset.offered = offered;
-    unfilledLists.add(select);
+    adoptPointsList(select);
     showPoints(select, value);
-    fillWhenIdle();
 }
 
 // Shows `text` in a points list, or the empty entry where the list does not offer it.

@@ -89,17 +89,13 @@ export function pointsTexts(withAttest: boolean): string[] {
     return texts;
 }
 
-// A points list with its entries, written by the parser rather than by a script; a list in a row
-// the form leaves out holds only its empty entry and is filled when it is shown.
-function pointsList(label: string, options: { kind?: string; filled?: boolean; withAttest?: boolean; enabled?: boolean } = {}): string {
-    const { kind = '', filled = true, withAttest = false, enabled = true } = options;
-    const attributes: Attributes = { class: `points${kind ? ` ${kind}` : ''}`, 'aria-label': label };
+// A points list with only its empty entry; the app gives it its entries when it is used.
+function pointsList(label: string, options: { kind?: string; withAttest?: boolean; enabled?: boolean } = {}): string {
+    const { kind = '', withAttest = false, enabled = true } = options;
+    const attributes: Attributes = { class: `points${kind ? ` ${kind}` : ''}`, 'aria-label': label, 'data-offered': withAttest ? 'attest' : 'points' };
     if (!enabled)
         attributes.disabled = '';
-    if (!filled)
-        return tag('select', attributes, tag('option', { value: ' ' }, ' '));
-    attributes['data-offered'] = withAttest ? 'attest' : 'points';
-    return tag('select', attributes, ...pointsTexts(withAttest).map((points) => tag('option', { value: points }, points)));
+    return tag('select', attributes, tag('option', { value: ' ' }, ' '));
 }
 
 function gradeRow(data: SheetData, controls: GridControls, row: number): string {
@@ -115,7 +111,7 @@ function gradeRow(data: SheetData, controls: GridControls, row: number): string 
             'td',
             { class: cellClass, 'data-q': q },
             tag('span', { class: 'semester', 'aria-hidden': 'true' }, q),
-            pointsList(`Punkte ${name} ${q}`, { filled: shown, withAttest: row === controls.attestRow, enabled: state.listEnabled }),
+            pointsList(`Punkte ${name} ${q}`, { withAttest: row === controls.attestRow, enabled: state.listEnabled }),
             tag('label', { class: 'tick' }, tag('input', box), tag('span', { class: 'tick-text' }, 'Wertung?')),
             tag('span', { class: 'marker', 'aria-hidden': 'true' }),
         );

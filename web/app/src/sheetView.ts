@@ -2,7 +2,7 @@
 // "Wertung?" ticks, the exams, the results and the rule messages. The view only shows; every
 // change goes out through the handlers.
 import type { Cell, Evaluation, GridControls, MessageFocus, ResultFieldName, SheetData } from '../../zensio-engine.mjs';
-import { h, pointsOptions, showPoints } from './dom';
+import { adoptPointsList, h, pointsOptions, showPoints } from './dom';
 import { admissionText, barSummary, cellState, examCount, resultFields, rowCount, rowShown, semesters, subjectName, verdictClass } from './sheetMarkup';
 
 export interface SheetHandlers {
@@ -110,7 +110,6 @@ export class SheetView {
 
     // The form shows the sheet and can be used.
     ready(): void {
-        this.root.inert = false;
         this.root.setAttribute('aria-busy', 'false');
     }
 
@@ -128,6 +127,7 @@ export class SheetView {
                 const index = row * semesters.length + q;
                 rowCells.push({ cell: cells[index]!, points: lists[index]!, counted: boxes[index]!, marker: markers[index]! });
                 place.set(lists[index]!, { row, q });
+                adoptPointsList(lists[index]!);
                 place.set(boxes[index]!, { row, q });
             }
             this.cells.push(rowCells);
@@ -145,7 +145,7 @@ export class SheetView {
     }
 
     private adoptExamList(select: HTMLSelectElement, changed: () => void): void {
-        pointsOptions(select, false);
+        adoptPointsList(select);
         select.addEventListener('change', changed);
     }
 

@@ -8,7 +8,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
-import { answerDialog, example, launchBrowser, nativeEvaluation, openApp, openFile, shownResults, sourceDir, startServer, stopServer, waitUntil } from './browser.mjs';
+import { answerDialog, choosePoints, example, launchBrowser, nativeEvaluation, openApp, openFile, shownResults, sourceDir, startServer, stopServer, waitUntil } from './browser.mjs';
 
 const require = createRequire(import.meta.url);
 const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
@@ -62,7 +62,7 @@ test('typing a grade changes the results at once; a damaged file changes nothing
     const before = await shownResults(page);
     const list = page.getByLabel('Punkte Deu Q1', { exact: true });
     const current = await list.inputValue();
-    await list.selectOption(current === '15' ? '0' : '15');
+    await choosePoints(list, current === '15' ? '0' : '15');
     const changed = await shownResults(page);
     assert.notEqual(changed.lkBlockTotal + changed.gkSum, before.lkBlockTotal + before.gkSum);
 
@@ -126,12 +126,34 @@ test('"Beste Wertung" applies the native best choice and undoes it', async () =>
     await context.close();
 });
 
+test('a points list gets its entries when it is used, by keyboard or by pointer', async () => {
+    const { context, page } = await openApp(browser, served.url);
+    await openFile(page, example('bestanden.zsn'));
+    const entries = (list) => list.locator('option').evaluateAll((options) => options.map((option) => option.value));
+    const untouched = page.getByLabel('Punkte Deu Q3', { exact: true });
+    const shownBefore = await untouched.inputValue();
+    assert.equal((await entries(untouched)).length, 1);
+
+    const byKeyboard = page.getByLabel('Punkte Deu Q2', { exact: true });
+    const value = await byKeyboard.inputValue();
+    await byKeyboard.focus();
+    await page.keyboard.press(value === '15' ? 'ArrowUp' : 'ArrowDown');
+    assert.equal(await byKeyboard.inputValue(), String(Number(value) + (value === '15' ? -1 : 1)));
+
+    const byPointer = page.getByLabel('Punkte Deu Q4', { exact: true });
+    await byPointer.click();
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await entries(byPointer), [' ', ...Array.from({ length: 16 }, (_, points) => String(points))]);
+    assert.equal(await untouched.inputValue(), shownBefore);
+    await context.close();
+});
+
 test('the saved bytes open in the desktop program with the same figures', async () => {
     const { context, page } = await openApp(browser, served.url);
     await openFile(page, example('nicht-bestanden.zsn'));
     await page.getByLabel('Name', { exact: true }).fill('Zoë Browser');
     const list = page.getByLabel('Punkte Mat Q2', { exact: true });
-    await list.selectOption((await list.inputValue()) === '9' ? '8' : '9');
+    await choosePoints(list, (await list.inputValue()) === '9' ? '8' : '9');
     const shown = await shownResults(page);
     const [download] = await Promise.all([page.waitForEvent('download'), page.click('#cmd-save')]);
     assert.equal(download.suggestedFilename(), 'nicht-bestanden.zsn');
@@ -146,7 +168,7 @@ test('the saved bytes open in the desktop program with the same figures', async 
 test('the draft survives a reload, leaving asks first, and "Entwurf verwerfen" removes it', async () => {
     const { context, page } = await openApp(browser, served.url);
     await openFile(page, example('bestanden.zsn'));
-    await page.getByLabel('Punkte Deu Q1', { exact: true }).selectOption('3');
+    await choosePoints(page.getByLabel('Punkte Deu Q1', { exact: true }), '3');
     const asked = [];
     page.on('dialog', (dialog) => {
         asked.push(dialog.type());
@@ -263,7 +285,7 @@ test('saving writes back to the same file where the browser allows it', async ()
     await page.click('#cmd-save');
     await waitUntil(page, saved);
     const list = page.getByLabel('Punkte Mat Q2', { exact: true });
-    await list.selectOption((await list.inputValue()) === '9' ? '8' : '9');
+    await choosePoints(list, (await list.inputValue()) === '9' ? '8' : '9');
     const shown = await shownResults(page);
     await page.evaluate(() => (document.getElementById('status').textContent = ''));
     await page.click('#cmd-save');
@@ -327,6 +349,28 @@ function formLayout(page) {
     });
 }
 
+// The frame takes no input before the engine is there: typing, a list's keys and a tick change
+// nothing, while the focus still moves on with Tab.
+async function refusesInputWhileLoading(page) {
+    await page.click('#student-name');
+    await page.keyboard.type('Eva');
+    const list = page.getByLabel('Punkte 1. LK Q1', { exact: true });
+    await list.focus();
+    await page.keyboard.press('ArrowDown');
+    const box = page.getByLabel('Wertung 1. LK Q1', { exact: true });
+    await box.click();
+    await box.focus();
+    await page.keyboard.press('Space');
+    assert.deepEqual(
+        await page.evaluate(() => [document.activeElement.getAttribute('aria-label'), document.getElementById('student-name').value]),
+        ['Wertung 1. LK Q1', ''],
+    );
+    assert.equal(await list.inputValue(), ' ');
+    assert.equal(await box.isChecked(), false);
+    await page.keyboard.press('Tab');
+    assert.notEqual(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Wertung 1. LK Q1');
+}
+
 test('before any script runs the page shows a new sheet in the size of the loaded form, and nothing shifts while it loads', async () => {
     for (const viewport of [{ width: 1366, height: 768 }, { width: 390, height: 844 }]) {
         const bare = await browser.newContext({ viewport });
@@ -334,7 +378,7 @@ test('before any script runs the page shows a new sheet in the size of the loade
         const framePage = await bare.newPage();
         await framePage.goto(served.url);
         const frame = await formLayout(framePage);
-        assert.equal(await framePage.locator('#sheet[inert]').count(), 1, 'the frame takes no input before the engine is there');
+        await refusesInputWhileLoading(framePage);
         await bare.close();
 
         const context = await browser.newContext({ viewport });

@@ -42,6 +42,12 @@ export async function openApp(browser, url, { viewport = { width: 1366, height: 
     return { context, page, problems };
 }
 
+// Chooses an entry of a points list as a user does: the list gets its entries when it is used.
+export async function choosePoints(list, value) {
+    await list.focus();
+    await list.selectOption(value);
+}
+
 // Waits until the function, run in the page, returns true. Playwright's own waitForFunction
 // compiles it with eval, which the app's Content Security Policy forbids.
 export async function waitUntil(page, test, argument, timeout = 10_000) {
