@@ -55,12 +55,16 @@ export class ZensioApp {
             }
         }
         // The empty sheet of the constructor, which the page already shows as the build wrote it in.
-        // The engine's first calls compile their code, so each runs in a task of its own and the
-        // start holds up no input.
+        // The engine's first calls compile their code: each call and each update of the page runs
+        // in a task of its own, so that the start holds up nothing for long.
         document.title = 'Unbenannt – Zensio';
-        this.view.showEvaluation(this.sheet.evaluate());
+        const evaluation = this.sheet.evaluate();
         await nextTask();
-        this.view.showOpenCells(this.sheet.uniformPlan().line);
+        this.view.showEvaluation(evaluation);
+        await nextTask();
+        const openCells = this.sheet.uniformPlan().line;
+        await nextTask();
+        this.view.showOpenCells(openCells);
         this.say('');
         this.view.ready();
     }

@@ -35,7 +35,10 @@ async function start(): Promise<void> {
     let app: ZensioApp;
     try {
         const view = new SheetView(byId('sheet'));
-        app = new ZensioApp(await engine, view);
+        const loaded = await engine;
+        // The engine has just set itself up in this task; the app's first calls go into the next.
+        await nextTask();
+        app = new ZensioApp(loaded, view);
     } catch {
         byId('status').textContent = '';
         byId('sheet').textContent = 'Zensio konnte nicht geladen werden. Bitte die Seite neu laden.';
