@@ -1,7 +1,7 @@
 // The engine under Node gives what the desktop program gives, on the same files.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
@@ -97,8 +97,9 @@ test('a file stored unchanged keeps its bytes', () => {
     }
 });
 
-test('a sheet edited and stored by the engine opens in the desktop program with the same figures', () => {
+test('a sheet edited and stored by the engine opens in the desktop program with the same figures', (t) => {
     const folder = mkdtempSync(path.join(tmpdir(), 'zensio-web-'));
+    t.after(() => rmSync(folder, { recursive: true, force: true }));
     const stored = [];
     const expected = [];
     examples.forEach((file, i) => {

@@ -3,7 +3,7 @@
 // offline, and no accessibility violation that axe-core finds.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -16,8 +16,11 @@ const examples = readdirSync(path.join(sourceDir, 'examples')).filter((name) => 
 
 let browser;
 let served;
+// The files the tests write, removed with the folder when they are done.
+let scratch;
 
 before(async () => {
+    scratch = mkdtempSync(path.join(tmpdir(), 'zensio-'));
     served = await startServer();
     browser = await launchBrowser();
 });
@@ -26,7 +29,12 @@ after(async () => {
     await browser?.close();
     if (served)
         await stopServer(served.server);
+    if (scratch)
+        rmSync(scratch, { recursive: true, force: true });
 });
+
+// A new folder for one test's files.
+const scratchFolder = () => mkdtempSync(path.join(scratch, 'test-'));
 
 // What the page must show for one line of `zensio --evaluate --json`.
 function expectedResults(native) {
@@ -66,7 +74,7 @@ test('typing a grade changes the results at once; a damaged file changes nothing
     const changed = await shownResults(page);
     assert.notEqual(changed.lkBlockTotal + changed.gkSum, before.lkBlockTotal + before.gkSum);
 
-    const damaged = path.join(mkdtempSync(path.join(tmpdir(), 'zensio-')), 'kaputt.zsn');
+    const damaged = path.join(scratchFolder(), 'kaputt.zsn');
     writeFileSync(damaged, readFileSync(example('bestanden.zsn')).subarray(0, 100));
     await page.setInputFiles('#open-file', damaged);
     await answerDialog(page, 'Nein');
@@ -157,7 +165,7 @@ test('the saved bytes open in the desktop program with the same figures', async 
     const shown = await shownResults(page);
     const [download] = await Promise.all([page.waitForEvent('download'), page.click('#cmd-save')]);
     assert.equal(download.suggestedFilename(), 'nicht-bestanden.zsn');
-    const saved = path.join(mkdtempSync(path.join(tmpdir(), 'zensio-')), 'gespeichert.zsn');
+    const saved = path.join(scratchFolder(), 'gespeichert.zsn');
     await download.saveAs(saved);
     const [native] = nativeEvaluation([saved]);
     const { examBlock, ...expected } = shown;
@@ -295,7 +303,7 @@ test('saving writes back to the same file where the browser allows it', async ()
         return [...new Uint8Array(await file.arrayBuffer())];
     });
     assert.equal(await page.evaluate(() => window.pickerCalls), 1);
-    const copy = path.join(mkdtempSync(path.join(tmpdir(), 'zensio-')), 'gespeichert.zsn');
+    const copy = path.join(scratchFolder(), 'gespeichert.zsn');
     writeFileSync(copy, Buffer.from(bytes));
     const { examBlock, ...expected } = shown;
     assert.deepEqual(expectedResults(nativeEvaluation([copy])[0]), expected);
