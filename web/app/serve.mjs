@@ -2,7 +2,7 @@
 //
 //   node web/app/serve.mjs [PORT]
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { gzipSync } from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -17,6 +17,21 @@ const contentTypes = {
     '.svg': 'image/svg+xml',
     '.png': 'image/png',
 };
+
+// Each file is compressed once per version, as a static host keeps its compressed copies;
+// compressing the engine on every request held up the server while the page loaded.
+const compressedFiles = new Map();
+
+async function compressed(file, body) {
+    const { mtimeMs, size } = await stat(file);
+    const version = `${mtimeMs}:${size}`;
+    let entry = compressedFiles.get(file);
+    if (entry?.version !== version) {
+        entry = { version, bytes: gzipSync(body, { level: 9 }) };
+        compressedFiles.set(file, entry);
+    }
+    return entry.bytes;
+}
 
 export function serveFolder(folder, port, host = '127.0.0.1') {
     const root = path.resolve(folder);
@@ -38,7 +53,7 @@ export function serveFolder(folder, port, host = '127.0.0.1') {
             if (gzip)
                 headers['Content-Encoding'] = 'gzip';
             response.writeHead(200, headers);
-            response.end(gzip ? gzipSync(body, { level: 9 }) : body);
+            response.end(gzip ? await compressed(file, body) : body);
         } catch {
             response.writeHead(404).end();
         }
