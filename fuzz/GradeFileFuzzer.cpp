@@ -2,20 +2,14 @@
 #include "core/SheetEvaluation.h"
 #include "core/SheetReset.h"
 #include "file/GradeFile.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace
 {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 CNotenblatt freshSheet()
 {

@@ -1,29 +1,20 @@
 #include "core/CsvTable.h"
 #include "core/GradeTable.h"
 #include "core/GradeTablePreview.h"
-#include "core/SheetReset.h"
 #include "core/TextEncoding.h"
-#include "file/GradeFile.h"
+#include "file/GradeFileRead.h"
+#include "fuzz/FuzzCheck.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
 {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // The example sheets as a year's grade files, so that a table's lines find students, subjects
 // and cells to change. Read once: the fuzzer calls the target many thousand times.
@@ -34,12 +25,11 @@ const std::vector<GradeTableStudent>& exampleStudents()
         for (const auto& entry : std::filesystem::directory_iterator(ZENSIO_EXAMPLES_DIR)) {
             if (entry.path().extension() != ".zsn")
                 continue;
-            std::ifstream file(entry.path(), std::ios::binary);
-            const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+            LoadedGradeFile loaded = loadFreshGradeFile(entry.path().string());
             GradeTableStudent student;
             student.fileName = entry.path().filename().string();
-            resetSheet(student.sheet);
-            student.readable = loadGradeFile(bytes, student.sheet).ok;
+            student.readable = loaded.ok();
+            student.sheet = std::move(loaded.sheet);
             read.push_back(std::move(student));
         }
         check(!read.empty());
