@@ -45,10 +45,6 @@ const markupModule = await build({
 const { sheetMarkup } = await import(`data:text/javascript;base64,${Buffer.from(markupModule.outputFiles[0].contents).toString('base64')}`);
 const { loadZensio } = await import(pathToFileURL(path.join(dist, 'zensio.mjs')).href);
 const newSheet = new (await loadZensio()).Sheet();
-const framePlace = '<!-- the sheet\'s frame, written in by build.mjs -->';
-const page = readFileSync(path.join(appDir, 'index.html'), 'utf8');
-if (!page.includes(framePlace))
-    throw new Error(`index.html lacks ${framePlace}`);
 const frame = sheetMarkup({
     data: newSheet.data(),
     controls: newSheet.controls(),
@@ -57,9 +53,6 @@ const frame = sheetMarkup({
 });
 // The input guard runs inline, before the form is parsed; the page's policy allows exactly that
 // script by its hash.
-const guardPlace = '<!-- the input guard, written in by build.mjs -->';
-if (!page.includes(guardPlace))
-    throw new Error(`index.html lacks ${guardPlace}`);
 const guard = (await build({
     entryPoints: [path.join(appDir, 'src/inputGuard.ts')],
     bundle: true,
@@ -70,16 +63,20 @@ const guard = (await build({
     logLevel: 'warning',
 })).outputFiles[0].text.trim();
 const guardHash = createHash('sha256').update(guard).digest('base64');
+
+// The page with `place` replaced by `text`; a page without that place is a broken build.
+function fillIn(page, place, text) {
+    if (!page.includes(place))
+        throw new Error(`index.html lacks ${place}`);
+    return page.replace(place, () => text);
+}
+
 const scriptPolicy = "script-src 'self'";
-if (!page.includes(scriptPolicy))
-    throw new Error(`index.html lacks ${scriptPolicy}`);
-writeFileSync(
-    path.join(dist, 'index.html'),
-    page
-        .replace(scriptPolicy, () => `${scriptPolicy} 'sha256-${guardHash}'`)
-        .replace(guardPlace, () => `<script>${guard}</script>`)
-        .replace(framePlace, () => frame),
-);
+let page = readFileSync(path.join(appDir, 'index.html'), 'utf8');
+page = fillIn(page, scriptPolicy, `${scriptPolicy} 'sha256-${guardHash}'`);
+page = fillIn(page, '<!-- the input guard, written in by build.mjs -->', `<script>${guard}</script>`);
+page = fillIn(page, '<!-- the sheet\'s frame, written in by build.mjs -->', frame);
+writeFileSync(path.join(dist, 'index.html'), page);
 for (const file of ['style.css', 'manifest.webmanifest'])
     copyFileSync(path.join(appDir, file), path.join(dist, file));
 for (const icon of ['icons/zensio.svg', 'icons/zensio-128.png', 'images/zensio-256.png', 'images/logo.png'])
